@@ -1,0 +1,41 @@
+// The one window of the game. It owns the game's record, shows it in its
+// controls and passes the player's clicks to the crossing logic.
+#pragma once
+
+#include "crossing_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QAbstractButton;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace brodolan {
+
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    /* builds the controls from the design, then starts the game */
+    explicit GameWindow(QWidget* parent = nullptr);
+
+    const CrossingState& state() const { return m_state; }
+
+private:
+    void boxClicked(int slot);
+    void commandClicked(int index);
+    /* writes the record into the controls; writes raise no events */
+    void showState();
+
+    CrossingState m_state;
+    std::array<QAbstractButton*, SlotCount> m_boxes{}; /* Check1 0..15 */
+    std::array<QWidget*, 2> m_frames{};  /* Frame1 0 and 1 */
+    std::array<QPushButton*, 2> m_commands{};
+    QPlainTextEdit* m_log = nullptr;
+    std::array<std::string_view, SlotCount> m_shownLabels{};
+    std::string m_shownLog;
+};
+
+} // namespace brodolan

@@ -1,0 +1,10 @@
+#include "person_box.h"
+
+namespace brodolan {
+
+bool PersonBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+} // namespace brodolan

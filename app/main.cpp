@@ -29,9 +29,11 @@ bool HasDisplay()
 int main(int argc, char* argv[])
 {
     if (!HasDisplay()) {
-        std::fputs("Бродолан needs a graphical desktop, and none was found (DISPLAY is not set).\n"
-                   "Start it from a desktop session, or with a virtual screen: xvfb-run build/app/brodolan\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "Бродолан needs a graphical desktop, and none was found (DISPLAY is not set).\n"
+                     "Start it from a desktop session, or on a virtual screen:\n"
+                     "    apt-get install xvfb && xvfb-run %s\n",
+                     argv[0]);
         return 1;
     }
     QApplication app(argc, argv);

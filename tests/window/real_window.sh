@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X screen, checks its window, its
+# colours and one crossing made with the mouse, then closes it.
+# Usage: real_window.sh PROGRAM CLOSE_WINDOW OUTPUT_DIR
+set -euo pipefail
+program=$1 close_window=$2 out=$3
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+
+"$program" 2>"$work/game.log" &
+game=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Веслорид$' | head -n 1) \
+    || fail "no visible window titled Веслорид"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "487 x 400" ] || fail "window is $WIDTH x $HEIGHT, not 487 x 400"
+
+shot() { sleep 0.5; import -window "$window" "$out/$1.png"; }
+colour() { convert "$out/$1.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$2+$3" info:; }
+expect_colour() {
+    local got
+    got=$(colour "$1" "$3" "$4")
+    [ "$got" = "$5" ] || fail "$2 at $3,$4 is $got, not $5"
+}
+# how many pixels differ between two screenshots inside a rectangle WxH+X+Y
+changed() {
+    convert "$out/$1.png" -crop "$3" +repage "$work/a.png"
+    convert "$out/$2.png" -crop "$3" +repage "$work/b.png"
+    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+shot real_window_start
+expect_colour real_window_start "window background" 5 30 "192,192,255"
+expect_colour real_window_start "title" 45 5 "255,192,128"
+expect_colour real_window_start "left bank" 28 150 "128,255,128"
+expect_colour real_window_start "right bank" 316 150 "128,255,255"
+expect_colour real_window_start "left person box" 160 70 "0,192,0"
+expect_colour real_window_start "right person box" 448 70 "0,192,192"
+expect_colour real_window_start "Move" 196 60 "0,255,0"
+expect_colour real_window_start "Clear" 196 212 "255,0,0"
+
+# The mother (fourth box) and the elder daughter (sixth) cross.
+xdotool mousemove --window "$window" 80 130 click 1
+xdotool mousemove --window "$window" 80 170 click 1
+xdotool mousemove --window "$window" 244 60 click 1
+shot real_window_crossed
+for region in "137x20+32+120:mother left" "137x20+32+160:daughter left" \
+              "137x20+320+120:mother right" "137x20+320+160:daughter right" "455x135+17+257:log"; do
+    [ "$(changed real_window_start real_window_crossed "${region%%:*}")" -gt 0 ] || fail "${region#*:} did not change"
+done
+for region in "393x25+40+0:title" "105x25+192+200:Clear"; do
+    [ "$(changed real_window_start real_window_crossed "${region%%:*}")" -eq 0 ] || fail "${region#*:} changed"
+done
+
+"$close_window" "$window"
+status=0
+timeout 10 tail --pid="$game" -f /dev/null || fail "the program did not end when its window was closed"
+wait "$game" || status=$?
+game=
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
+echo "real window: opened, drawn in its colours, crossed by mouse, closed"

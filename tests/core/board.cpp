@@ -78,6 +78,43 @@ int TickedBoxes(const CrossingState& state)
     return ticked;
 }
 
+bool ModelIsSafe(std::uint8_t across)
+{
+    const auto onRight = [across](int person) { return (across >> person & 1) == 1; };
+    if (onRight(0) != onRight(1))
+        return false;
+    for (bool right : {false, true}) {
+        const auto here = [&](int person) { return onRight(person) == right; };
+        if ((here(2) && here(4) && here(5) && !here(3)) || (here(3) && here(6) && here(7) && !here(2)))
+            return false;
+    }
+    return true;
+}
+
+std::string BrokenInvariant(const CrossingState& state)
+{
+    if (state.TickCount != TickedBoxes(state) || state.TickCount < 0 || state.TickCount > 2)
+        return "TickCount " + std::to_string(state.TickCount) + " with " + std::to_string(TickedBoxes(state)) + " ticked";
+    std::uint8_t across = 0;
+    for (int p = 0; p < PersonCount; ++p) {
+        const std::string_view left = state.Slots[SlotOf(p, LeftBank)].label;
+        const std::string_view right = state.Slots[SlotOf(p, RightBank)].label;
+        if (!((left == PersonNames[p] && right.empty()) || (left.empty() && right == PersonNames[p])))
+            return "person " + std::to_string(p) + " is not on exactly one bank";
+        across |= static_cast<std::uint8_t>(!right.empty() << p);
+    }
+    const int away = 1 - state.BoatSide;
+    if (!state.BankInputEnabled[state.BoatSide] || state.BankInputEnabled[away])
+        return "input is not on the boat's bank";
+    for (int p = 0; p < PersonCount; ++p) {
+        if (state.Slots[SlotOf(p, away)].tick)
+            return "a box is ticked on the bank without the boat";
+    }
+    if (state.MoveEnabled != (ModelIsSafe(across) && across != 0xFF))
+        return state.MoveEnabled ? "Move is enabled after a broken rule or a win" : "Move is disabled in play";
+    return {};
+}
+
 std::string Lines(std::initializer_list<std::string_view> lines)
 {
     std::string text;

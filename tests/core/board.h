@@ -12,6 +12,7 @@
 
 #include "crossing_state.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,6 +30,15 @@ std::string Board(const CrossingState& state);
 void Play(CrossingState& state, std::string_view events);
 
 int TickedBoxes(const CrossingState& state);
+
+/* The rules told afresh on bit masks, to check the game against:
+   bit p of `across` is set when person p stands on the right bank. */
+bool ModelIsSafe(std::uint8_t across);
+
+/* what is wrong with the record, or empty: the tick count against the boxes,
+   each person on exactly one bank, input and ticks only on the boat's bank,
+   Move enabled exactly while the position is safe and not yet won */
+std::string BrokenInvariant(const CrossingState& state);
 
 /* the lines, each followed by CR LF */
 std::string Lines(std::initializer_list<std::string_view> lines);

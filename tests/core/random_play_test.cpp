@@ -20,23 +20,6 @@ int NumberedLines(const std::string& log)
     return lines;
 }
 
-std::string BrokenInvariant(const CrossingState& state)
-{
-    if (state.TickCount != TickedBoxes(state) || state.TickCount < 0 || state.TickCount > 2)
-        return "TickCount " + std::to_string(state.TickCount) + " with " + std::to_string(TickedBoxes(state)) + " ticked";
-    for (int p = 0; p < PersonCount; ++p) {
-        const std::string_view left = state.Slots[SlotOf(p, LeftBank)].label;
-        const std::string_view right = state.Slots[SlotOf(p, RightBank)].label;
-        if (!((left == PersonNames[p] && right.empty()) || (left.empty() && right == PersonNames[p])))
-            return "person " + std::to_string(p) + " is not on exactly one bank";
-    }
-    if (state.BankInputEnabled[state.BoatSide] != true || state.BankInputEnabled[1 - state.BoatSide] != false)
-        return "input is not on the boat's bank";
-    if (state.StepCount != NumberedLines(state.LogText))
-        return "StepCount " + std::to_string(state.StepCount) + " against the log";
-    return {};
-}
-
 // Thousands of clicks in any order the window allows must keep the board and counters whole.
 TEST(RandomPlay, anyOrderOfClicksKeepsTheGameWhole)
 {
@@ -57,7 +40,9 @@ TEST(RandomPlay, anyOrderOfClicksKeepsTheGameWhole)
                 continue;
             events << event << ' ';
             Play(state, event);
-            const std::string broken = BrokenInvariant(state);
+            std::string broken = BrokenInvariant(state);
+            if (broken.empty() && state.StepCount != NumberedLines(state.LogText))
+                broken = "StepCount " + std::to_string(state.StepCount) + " against the log";
             ASSERT_TRUE(broken.empty()) << broken << "\nseed " << seed << ", replay with Play(state, \"" << events.str() << "\")";
         }
     }

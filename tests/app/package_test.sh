@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build_dir" --prefix "$work/usr" >/dev/null
-for file in bin/brodolan share/applications/org.brodolan.Brodolan.desktop \
+for file in bin/brodolan bin/brodolan-solve share/applications/org.brodolan.Brodolan.desktop \
             share/metainfo/org.brodolan.Brodolan.metainfo.xml \
             share/icons/hicolor/32x32/apps/org.brodolan.Brodolan.png; do
     [ -f "$work/usr/$file" ] || fail "install left out $file"

@@ -24,6 +24,8 @@ export XDG_RUNTIME_DIR="$work"
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Веслорид$' | head -n 1) \
     || fail "no visible window titled Веслорид"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Веслорид" ] || fail "the window is titled '$title', not 'Веслорид'"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH x $HEIGHT" = "487 x 400" ] || fail "window is $WIDTH x $HEIGHT, not 487 x 400"
 

@@ -1,0 +1,42 @@
+#include "solution_player.h"
+
+#include "commands.h"
+#include "game_window.h"
+
+#include <QAbstractButton>
+
+namespace brodolan {
+
+SolutionPlayer::SolutionPlayer(GameWindow* window, const std::vector<Load>& solution,
+                               std::chrono::milliseconds pace, QObject* parent)
+    : QObject(parent)
+    , m_window(window)
+{
+    int side = m_window->state().BoatSide;
+    for (const Load& load : solution) {
+        for (int person : load.people)
+            m_clicks << QStringLiteral("Check1_%1").arg(SlotOf(person, side));
+        m_clicks << QStringLiteral("Command1_%1").arg(MoveCommand);
+        side = 1 - side;
+    }
+    m_timer.setInterval(pace);
+    connect(&m_timer, &QTimer::timeout, this, &SolutionPlayer::clickNext);
+}
+
+void SolutionPlayer::start()
+{
+    m_timer.start();
+}
+
+void SolutionPlayer::clickNext()
+{
+    if (m_next == m_clicks.size()) {
+        m_timer.stop();
+        emit finished();
+        return;
+    }
+    if (auto* control = m_window->findChild<QAbstractButton*>(m_clicks[m_next++]))
+        control->click();
+}
+
+} // namespace brodolan

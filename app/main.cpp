@@ -3,7 +3,6 @@
 #include "game_window.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("brodolan"));
     QApplication::setApplicationVersion(QStringLiteral(BRODOLAN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BRODOLAN_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brodolan.png")));
     brodolan::GameWindow window;
     window.show();
     return app.exec();

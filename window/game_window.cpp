@@ -5,6 +5,7 @@
 #include "control_table.h"
 #include "person_box.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -50,6 +51,7 @@ GameWindow::GameWindow(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(ToQString(WindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/brodolan.png")));
     setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
     setFont(QFont(ToQString(FontFamily), FontPointSize));
     FillBackground(this, WindowBackground);

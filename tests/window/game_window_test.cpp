@@ -108,6 +108,7 @@ private slots:
         QVERIFY(button(MoveCommand)->isEnabled());
         QCOMPARE(log()->toPlainText(), Shown(RulesText));
         QCOMPARE(window->windowTitle(), QStringLiteral("Веслорид"));
+        QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         verifyShowsTheRecord();
     }
 

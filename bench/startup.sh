@@ -4,6 +4,7 @@
 # resident memory at that moment. The two programs take turns.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+export LC_ALL=C.UTF-8  # xdotool reads window titles in the locale's encoding
 build=$(realpath "${1:-build}") runs=${2:-15}
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT

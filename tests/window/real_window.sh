@@ -3,6 +3,7 @@
 # colours and one crossing made with the mouse, then closes it.
 # Usage: real_window.sh PROGRAM CLOSE_WINDOW OUTPUT_DIR
 set -euo pipefail
+export LC_ALL=C.UTF-8  # xdotool reads window titles in the locale's encoding
 program=$1 close_window=$2 out=$3
 work=$(mktemp -d)
 cleanup() {

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <map>
 
 namespace brodolan {

@@ -25,38 +25,20 @@ CrossingState ReadyToCross()
     return state;
 }
 
-void CopyRecord(benchmark::State& bench)
+/* a press of `command` on a copy of the ready record; -1 presses nothing,
+   which measures the copy alone */
+void Press(benchmark::State& bench, int command)
 {
     const CrossingState ready = ReadyToCross();
     for (auto _ : bench) {
         CrossingState state = ready;
+        HandleCommand(state, command);
         benchmark::DoNotOptimize(state);
     }
 }
-BENCHMARK(CopyRecord);
-
-/* includes copying the record, which CopyRecord measures alone */
-void Turn(benchmark::State& bench)
-{
-    const CrossingState ready = ReadyToCross();
-    for (auto _ : bench) {
-        CrossingState state = ready;
-        HandleCommand(state, MoveCommand);
-        benchmark::DoNotOptimize(state);
-    }
-}
-BENCHMARK(Turn);
-
-void Clear(benchmark::State& bench)
-{
-    const CrossingState ready = ReadyToCross();
-    for (auto _ : bench) {
-        CrossingState state = ready;
-        HandleCommand(state, ClearCommand);
-        benchmark::DoNotOptimize(state);
-    }
-}
-BENCHMARK(Clear);
+BENCHMARK_CAPTURE(Press, CopyRecord, -1);
+BENCHMARK_CAPTURE(Press, Turn, MoveCommand);
+BENCHMARK_CAPTURE(Press, Clear, ClearCommand);
 
 void Solve(benchmark::State& bench)
 {

@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include "commands.h"
+#include "player_events.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -57,15 +58,13 @@ void Play(CrossingState& state, std::string_view events)
 {
     std::istringstream in{std::string(events)};
     for (std::string event; in >> event;) {
-        if (event == "M") {
-            if (state.MoveEnabled)
-                HandleCommand(state, MoveCommand);
-        } else if (event == "C") {
-            HandleCommand(state, ClearCommand);
-        } else {
+        if (event == "M")
+            PlayerPressed(state, MoveCommand);
+        else if (event == "C")
+            PlayerPressed(state, ClearCommand);
+        else {
             const int slot = std::stoi(event);
-            if (state.BankInputEnabled[BankOfSlot(slot)])
-                SetTick(state, slot, !state.Slots[slot].tick);
+            PlayerChangedTick(state, slot, !state.Slots[slot].tick);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "control_table.h"
 #include "game_window.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -196,6 +198,88 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(log()->toPlainText(), QStringLiteral("1 Баща Син нисък \n"));
         verifyShowsTheRecord();
+    }
+
+    /* what a screen reader does to a box: its own Toggle action, no click */
+    void toggleByAssistiveTool(int slot)
+    {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(slot));
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        verifyShowsTheRecord();
+    }
+
+    // A screen reader's Toggle never clicks: the window must hear the change itself.
+    void assistiveToggleReachesTheGame()
+    {
+        toggleByAssistiveTool(2);
+        toggleByAssistiveTool(6);
+        QCOMPARE(window->state().TickCount, 2);
+        toggleByAssistiveTool(4);  // the third is refused on screen and in the record
+        QVERIFY(!box(4)->isChecked());
+        QCOMPARE(window->state().TickCount, 2);
+        toggleByAssistiveTool(10);  // the right bank takes no input
+        QVERIFY(!box(10)->isChecked());
+        QAccessible::queryAccessibleInterface(button(MoveCommand))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());  // an animated click, a moment later
+        QTRY_COMPARE(log()->toPlainText(), QStringLiteral("1 Баща Син нисък \n"));
+        verifyShowsTheRecord();
+    }
+
+    // Whatever changes a check mark outside the mouse, the record follows or puts it back.
+    void programmaticToggleIsRefusedOnADisabledBank()
+    {
+        box(12)->setChecked(true);
+        QVERIFY(!box(12)->isChecked());
+        box(0)->toggle();
+        QVERIFY(window->state().Slots[0].tick);
+        verifyShowsTheRecord();
+    }
+
+    // A Space straight after start must not run Clear and wipe the rules unread.
+    void opensWithTheFocusOnTheLog()
+    {
+        QApplication::setActiveWindow(window.get());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(log()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(log()->toPlainText(), Shown(RulesText));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(log()->toPlainText(), Shown(RulesText));
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QApplication::setActiveWindow(window.get());
+        clickAll("2 3");
+        button(MoveCommand)->setFocus();
+        QTest::keyClick(button(MoveCommand), Qt::Key_Return);
+        QCOMPARE(log()->toPlainText(), QStringLiteral("1 Баща Майка \n"));
+        button(ClearCommand)->setFocus();
+        QTest::keyClick(button(ClearCommand), Qt::Key_Enter);
+        QCOMPARE(log()->toPlainText(), QString());
+        QCOMPARE(box(2)->text(), QStringLiteral("Баща"));
+        verifyShowsTheRecord();
+    }
+
+    // A screen reader must not meet an unnamed box, a nameless bank or log.
+    void everyControlHasASpokenName()
+    {
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(box(2)), QStringLiteral("Баща"));
+        QCOMPARE(name(box(10)), QStringLiteral("Празно място"));
+        clickAll("2 6 M");
+        QCOMPARE(name(box(2)), QStringLiteral("Празно място"));
+        QCOMPARE(name(box(10)), QStringLiteral("Баща"));
+        QCOMPARE(box(2)->text(), QString());
+        QCOMPARE(name(frame(LeftBank)), QStringLiteral("Ляв бряг"));
+        QCOMPARE(name(frame(RightBank)), QStringLiteral("Десен бряг"));
+        QCOMPARE(name(button(MoveCommand)), QStringLiteral("Мести"));
+        QCOMPARE(name(button(ClearCommand)), QStringLiteral("Чисти"));
+        QCOMPARE(name(log()), QStringLiteral("Дневник на прекосяванията"));
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(log())->textInterface();
+        QVERIFY(text->text(0, text->characterCount()).contains(QStringLiteral("1 Баща Син нисък")));
     }
 
     // Every control stands where the design puts it, in its colour and font.

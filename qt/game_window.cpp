@@ -4,12 +4,14 @@
 #include "commands.h"
 #include "control_table.h"
 #include "person_box.h"
+#include "player_events.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <map>
 
@@ -70,7 +72,9 @@ GameWindow::GameWindow(QWidget* parent)
             break;
         case Kind::PersonBox: {
             auto* box = new PersonBox(m_frames[BankOfSlot(control.index)]);
-            connect(box, &QAbstractButton::clicked, this, [this, slot = control.index] { boxClicked(slot); });
+            box->setAccessibleName(ToQString(EmptyPlaceName));  // until a name is shown
+            connect(box, &QAbstractButton::toggled, this,
+                    [this, slot = control.index](bool ticked) { boxToggled(slot, ticked); });
             widget = m_boxes[control.index] = box;
             break;
         }
@@ -78,6 +82,7 @@ GameWindow::GameWindow(QWidget* parent)
             auto* button = new QPushButton(ToQString(control.text), this);
             connect(button, &QPushButton::clicked, this, [this, index = control.index] { commandClicked(index); });
             button->setStyleSheet(ButtonStyle(control.background));
+            button->setAutoDefault(true);  // Enter presses a focused button, as Space does
             widget = m_commands[control.index] = button;
             break;
         }
@@ -94,8 +99,10 @@ GameWindow::GameWindow(QWidget* parent)
             text->setTabChangesFocus(true);
             text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             widget = text;
-            if (control.index == 0)
+            if (control.index == 0) {
+                text->setAccessibleName(ToQString(LogName));
                 m_log = text;
+            }
             break;
         }
         }
@@ -114,17 +121,18 @@ GameWindow::GameWindow(QWidget* parent)
     m_log->setPlainText(ToQString(m_shownLog));
     HandleStart(m_state);
     showState();
+    tabOrder.begin()->second->setFocus();  // the first control in tab order: the log box
 }
 
-void GameWindow::boxClicked(int slot)
+void GameWindow::boxToggled(int slot, bool ticked)
 {
-    SetTick(m_state, slot, m_boxes[slot]->isChecked());
+    PlayerChangedTick(m_state, slot, ticked);
     showState();
 }
 
 void GameWindow::commandClicked(int index)
 {
-    HandleCommand(m_state, index);
+    PlayerPressed(m_state, index);
     showState();
 }
 
@@ -132,11 +140,16 @@ void GameWindow::showState()
 {
     for (int slot = 0; slot < SlotCount; ++slot) {
         const Slot& shown = m_state.Slots[slot];
+        QAbstractButton* box = m_boxes[slot];
         if (shown.label != m_shownLabels[slot]) {
-            m_boxes[slot]->setText(ToQString(shown.label));
+            box->setText(ToQString(shown.label));
+            box->setAccessibleName(ToQString(BoxName(m_state, slot)));
             m_shownLabels[slot] = shown.label;
         }
-        m_boxes[slot]->setChecked(shown.tick);
+        if (box->isChecked() != shown.tick) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(shown.tick);
+        }
     }
     for (int bank : {LeftBank, RightBank})
         m_frames[bank]->setEnabled(m_state.BankInputEnabled[bank]);

@@ -1,6 +1,7 @@
-// The design of the game window: every control with its text, place, size,
-// colour and tab order. Places and sizes are in twips (1/1440 inch) from the
-// top left of the window's client area, or of the frame for the person boxes.
+// The design of the game window, shared by every front-end: every control
+// with its text, place, size, colour and tab order. Places and sizes are in
+// twips (1/1440 inch) from the top left of the window's client area, or of
+// the frame for the person boxes.
 #pragma once
 
 #include <array>
@@ -11,7 +12,6 @@ namespace brodolan {
 inline constexpr std::string_view WindowTitle = "Веслорид";
 inline constexpr int ClientWidth = 7305;   /* twips */
 inline constexpr int ClientHeight = 6000;  /* twips */
-inline constexpr int TwipsPerPixel = 15;   /* 1440 twips an inch at 96 dots an inch */
 inline constexpr int FontPointSize = 12;
 inline constexpr std::string_view FontFamily = "Times New Roman";
 
@@ -63,7 +63,12 @@ constexpr std::array<Control, ControlCount> MakeControlTable()
 
 inline constexpr std::array<Control, ControlCount> ControlTable = MakeControlTable();
 
-/* twips to device-independent pixels */
-constexpr int Pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+/* what a screen reader calls a person box whose person is on the other bank */
+inline constexpr std::string_view EmptyPlaceName = "Празно място";
+/* what a screen reader calls the log box */
+inline constexpr std::string_view LogName = "Дневник на прекосяванията";
+
+/* twips to pixels at `dpi` dots an inch; 96 gives device-independent pixels */
+constexpr int Pixels(int twips, int dpi = 96) { return (twips * dpi + 720) / 1440; }
 
 } // namespace brodolan

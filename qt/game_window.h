@@ -1,5 +1,5 @@
 // The one window of the game. It owns the game's record, shows it in its
-// controls and passes the player's clicks to the crossing logic.
+// controls and passes every change the player makes to the crossing logic.
 #pragma once
 
 #include "crossing_state.h"
@@ -24,7 +24,8 @@ public:
     const CrossingState& state() const { return m_state; }
 
 private:
-    void boxClicked(int slot);
+    /* the check mark changed, by mouse, keyboard or an assistive tool */
+    void boxToggled(int slot, bool ticked);
     void commandClicked(int index);
     /* writes the record into the controls; writes raise no events */
     void showState();

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// brodolan-solve on Windows: Cyrillic in the console, --show in the Windows game window.
+#include "platform.h"
+
+#include "commands.h"
+#include "control_ids.h"
+#include "game_window.h"
+#include "wide_text.h"
+
+#include <io.h>
+
+namespace brodolan {
+namespace {
+
+/* the controls to click, in order, and the window they are in */
+struct Clicks {
+    HWND window = nullptr;
+    std::vector<int> ids;
+    std::size_t next = 0;
+};
+Clicks g_clicks;
+
+void CALLBACK ClickNext(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (g_clicks.next == g_clicks.ids.size()) {
+        KillTimer(nullptr, timer);
+        return;
+    }
+    SendMessageW(GetDlgItem(g_clicks.window, g_clicks.ids[g_clicks.next++]), BM_CLICK, 0, 0);
+}
+
+} // namespace
+
+bool Print(std::FILE* stream, std::string_view text)
+{
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = win32::Wide(text);
+        DWORD written = 0;
+        return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)
+            && written == wide.size();
+    }
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+int ShowSolution(int, char*[], const std::vector<Load>& solution, int paceMs)
+{
+    win32::GameWindow window(GetModuleHandleW(nullptr));
+    window.show(SW_SHOWNORMAL);
+    g_clicks.window = window.handle();
+    int side = window.state().BoatSide;
+    for (const Load& load : solution) {
+        for (int person : load.people)
+            g_clicks.ids.push_back(win32::ControlId("Check1", SlotOf(person, side)));
+        g_clicks.ids.push_back(win32::ControlId("Command1", MoveCommand));
+        side = 1 - side;
+    }
+    SetTimer(nullptr, 0, static_cast<UINT>(paceMs > 0 ? paceMs : 1), ClickNext);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!window.takeKey(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace brodolan

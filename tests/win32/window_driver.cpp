@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Drives the game window from outside, as an automation tool would: finds it
+// by its caption, clicks its controls with BM_CLICK, types with SendInput and
+// reads what its controls show. A Windows console program, run under Wine
+// beside the game. It reads one command a line and answers one line:
+//   tick SLOT     the box's default action (BM_CLICK), enabled or not
+//   press INDEX   the same on Command1 INDEX
+//   key NAME      tab, shift+tab, space or enter, typed to the focused control
+//   view          the window as JSON: title, client size, each box's caption,
+//                 tick and whether it takes input, the banks, Move, the log
+//                 and the control with the focus
+#include "control_ids.h"
+#include "wide_text.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+using namespace brodolan::win32;
+
+namespace {
+
+HWND g_window = nullptr;
+
+HWND Control(std::string_view name, int index)
+{
+    return GetDlgItem(g_window, ControlId(name, index));
+}
+
+/* WM_GETTEXT, as GetWindowText does not read another program's controls */
+std::string Text(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return Narrow(text);
+}
+
+/* enabled itself and every window it stands in */
+bool TakesInput(HWND control)
+{
+    for (HWND at = control; at; at = GetParent(at)) {
+        if (!IsWindowEnabled(at))
+            return false;
+    }
+    return true;
+}
+
+std::string Json(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            (quoted += '\\') += c;
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
+/* waits until the game has handled everything sent and queued so far */
+void Settle()
+{
+    DWORD_PTR ignored;
+    for (int i = 0; i < 3; ++i) {
+        Sleep(30);
+        SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &ignored);
+    }
+}
+
+void Key(WORD key, bool shift)
+{
+    INPUT inputs[4]{};
+    int count = 0;
+    const auto add = [&](WORD vk, bool up) {
+        inputs[count].type = INPUT_KEYBOARD;
+        inputs[count].ki.wVk = vk;
+        inputs[count].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        ++count;
+    };
+    if (shift)
+        add(VK_SHIFT, false);
+    add(key, false);
+    add(key, true);
+    if (shift)
+        add(VK_SHIFT, true);
+    SetForegroundWindow(g_window);
+    SendInput(static_cast<UINT>(count), inputs, sizeof(INPUT));
+    Settle();
+}
+
+std::string FocusName()
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(g_window, nullptr), &info) || !info.hwndFocus)
+        return "";
+    const int id = GetDlgCtrlID(info.hwndFocus);
+    for (std::string_view name : {"Check1", "Command1", "Frame1", "Text1", "List1", "Label1"}) {
+        for (int index = 0; index < 16; ++index) {
+            if (ControlId(name, index) == id)
+                return std::string(name) + "_" + std::to_string(index);
+        }
+    }
+    return "";
+}
+
+std::string View()
+{
+    RECT client;
+    GetClientRect(g_window, &client);
+    std::ostringstream out;
+    out << std::boolalpha << "{\"title\":" << Json(Text(g_window)) << ",\"client\":[" << client.right << "," << client.bottom << "]";
+    out << ",\"captions\":[";
+    for (int slot = 0; slot < 16; ++slot)
+        out << (slot ? "," : "") << Json(Text(Control("Check1", slot)));
+    out << "],\"ticks\":[";
+    for (int slot = 0; slot < 16; ++slot)
+        out << (slot ? "," : "") << (SendMessageW(Control("Check1", slot), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    out << "],\"boxInput\":[";
+    for (int slot = 0; slot < 16; ++slot)
+        out << (slot ? "," : "") << TakesInput(Control("Check1", slot));
+    out << "],\"banks\":[" << TakesInput(Control("Frame1", 0)) << "," << TakesInput(Control("Frame1", 1)) << "]";
+    out << ",\"move\":" << TakesInput(Control("Command1", 0)) << ",\"clear\":" << TakesInput(Control("Command1", 1));
+    out << ",\"log\":" << Json(Text(Control("Text1", 0))) << ",\"focus\":" << Json(FocusName()) << "}";
+    return out.str();
+}
+
+std::string Run(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string verb, argument;
+    in >> verb >> argument;
+    if (verb == "view")
+        return View();
+    if (verb == "tick" || verb == "press") {
+        HWND control = Control(verb == "tick" ? "Check1" : "Command1", std::stoi(argument));
+        if (!control)
+            return "error: no such control";
+        SendMessageW(control, BM_CLICK, 0, 0);
+        Settle();
+        return "ok";
+    }
+    if (verb == "key") {
+        const bool shift = argument == "shift+tab";
+        const WORD key = argument == "space" ? VK_SPACE : argument == "enter" ? VK_RETURN : VK_TAB;
+        Key(key, shift);
+        return "ok";
+    }
+    return "error: unknown command " + verb;
+}
+
+} // namespace
+
+int main()
+{
+    const std::wstring title = Wide("Веслорид");
+    for (int i = 0; i < 300 && !g_window; ++i) {
+        g_window = FindWindowW(nullptr, title.c_str());
+        if (!g_window)
+            Sleep(100);
+    }
+    if (!g_window) {
+        std::puts("error: no window titled Веслорид");
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        std::puts(Run(line).c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}

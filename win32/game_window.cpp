@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: MIT
+#include "game_window.h"
+
+#include "commands.h"
+#include "control_ids.h"
+#include "control_table.h"
+#include "player_events.h"
+#include "texts.h"
+#include "wide_text.h"
+
+#include <algorithm>
+
+namespace brodolan::win32 {
+namespace {
+
+constexpr wchar_t WindowClass[] = L"BrodolanGameWindow";
+constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+WNDPROC g_buttonProc = nullptr; /* the system's button procedure, under the boxes' own */
+
+COLORREF ToColorRef(Rgb rgb)
+{
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+int TableIndex(std::string_view name, int index)
+{
+    for (int i = 0; i < ControlCount; ++i) {
+        if (ControlTable[i].name == name && ControlTable[i].index == index)
+            return i;
+    }
+    return -1;
+}
+
+const int FirstBox = TableIndex("Check1", 0);
+
+/* GetDpiForWindow and AdjustWindowRectExForDpi exist from Windows 10 on */
+int DpiOf(HWND window)
+{
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpi)
+        return static_cast<int>(getDpi(window));
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+SIZE WindowSizeFor(int dpi)
+{
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT rect{0, 0, Pixels(ClientWidth, dpi), Pixels(ClientHeight, dpi)};
+    if (adjustForDpi)
+        adjustForDpi(&rect, WindowStyle, FALSE, 0, static_cast<UINT>(dpi));
+    else
+        AdjustWindowRectEx(&rect, WindowStyle, FALSE, 0);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+/* where a control stands in the client area: person boxes sit in their frame */
+RECT PlaceOf(const Control& control, int dpi)
+{
+    int left = control.left, top = control.top;
+    if (control.kind == Kind::PersonBox) {
+        const Control& frame = ControlTable[TableIndex("Frame1", BankOfSlot(control.index))];
+        left += frame.left;
+        top += frame.top;
+    }
+    return {Pixels(left, dpi), Pixels(top, dpi), Pixels(left + control.width, dpi), Pixels(top + control.height, dpi)};
+}
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+WindowKind KindOf(const Control& control)
+{
+    const DWORD shown = control.hidden ? 0 : WS_VISIBLE;
+    switch (control.kind) {
+    case Kind::Label:
+        return {L"STATIC", shown | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+    case Kind::Frame:
+        return {L"BUTTON", shown | BS_GROUPBOX, 0};
+    case Kind::PersonBox:
+        return {L"BUTTON", shown | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case Kind::Button:
+        return {L"BUTTON", shown | WS_TABSTOP | BS_OWNERDRAW, 0};
+    case Kind::List:
+        return {L"LISTBOX", shown | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE};
+    case Kind::TextBox:
+        return {L"EDIT", shown | (control.hidden ? 0 : WS_TABSTOP) | WS_VSCROLL | ES_MULTILINE | ES_READONLY
+                             | ES_AUTOVSCROLL,
+                WS_EX_CLIENTEDGE};
+    }
+    return {L"STATIC", shown, 0};
+}
+
+} // namespace
+
+GameWindow::GameWindow(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = WindowClass;
+    RegisterClassExW(&windowClass);
+
+    m_background = CreateSolidBrush(ToColorRef(WindowBackground));
+    m_logBackground = GetSysColorBrush(COLOR_WINDOW);
+    for (int i = 0; i < ControlCount; ++i) {
+        if (ControlTable[i].background.isSet())
+            m_brushes[i] = CreateSolidBrush(ToColorRef(ControlTable[i].background));
+    }
+    const SIZE size = WindowSizeFor(96);
+    CreateWindowExW(0, WindowClass, Wide(WindowTitle).c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                    size.cy, nullptr, nullptr, instance, this);
+    createControls(instance);
+    layOut(DpiOf(m_window));
+
+    m_shownLog = m_state.LogText;
+    SetWindowTextW(m_controls[TableIndex("Text1", 0)], Wide(m_shownLog).c_str());
+    HandleStart(m_state);
+    showState();
+    m_focus = m_controls[TableIndex("Text1", 0)];  // the first control in tab order
+}
+
+GameWindow::~GameWindow()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+    for (HBRUSH brush : m_brushes)
+        DeleteObject(brush);
+    DeleteObject(m_background);
+    DeleteObject(m_font);
+}
+
+void GameWindow::show(int how)
+{
+    ShowWindow(m_window, how);
+    UpdateWindow(m_window);
+    SetFocus(m_focus);
+}
+
+void GameWindow::createControls(HINSTANCE instance)
+{
+    /* created in tab order, which is also their order for Tab; the frames go
+       last, beneath the boxes they hold */
+    std::array<int, ControlCount> order{};
+    for (int i = 0; i < ControlCount; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        const auto rank = [](int i) {
+            return (ControlTable[i].kind == Kind::Frame ? 100 : 0) + ControlTable[i].tabOrder;
+        };
+        return rank(a) < rank(b);
+    });
+    for (int i : order) {
+        const Control& control = ControlTable[i];
+        const WindowKind kind = KindOf(control);
+        const std::wstring text = Wide(control.text);
+        HWND handle = CreateWindowExW(kind.extendedStyle, kind.className, text.c_str(), WS_CHILD | kind.style, 0, 0, 0,
+                                      0, m_window,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.name, control.index))),
+                                      instance, nullptr);
+        m_controls[i] = handle;
+        if (control.kind == Kind::PersonBox)
+            g_buttonProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxProc)));
+        if (control.kind == Kind::List) {
+            for (std::string_view name : PersonNames)
+                SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
+        }
+    }
+}
+
+void GameWindow::layOut(int dpi)
+{
+    m_dpi = dpi;
+    HFONT old = m_font;
+    m_font = CreateFontW(-MulDiv(FontPointSize, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN,
+                         Wide(FontFamily).c_str());
+    for (int i = 0; i < ControlCount; ++i) {
+        const RECT place = PlaceOf(ControlTable[i], dpi);
+        SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(m_controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+    }
+    const SIZE size = WindowSizeFor(dpi);
+    SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DeleteObject(old);
+    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+void GameWindow::boxChanged(int slot)
+{
+    const bool ticked = SendMessageW(m_controls[FirstBox + slot], BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (ticked == m_state.Slots[slot].tick)
+        return;
+    PlayerChangedTick(m_state, slot, ticked);
+    showState();
+}
+
+void GameWindow::commandClicked(int index)
+{
+    PlayerPressed(m_state, index);
+    showState();
+}
+
+void GameWindow::showState()
+{
+    m_showing = true;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const Slot& shown = m_state.Slots[slot];
+        HWND box = m_controls[FirstBox + slot];
+        if (shown.label != m_shownLabels[slot]) {
+            SetWindowTextW(box, Wide(shown.label).c_str());
+            m_shownLabels[slot] = shown.label;
+        }
+        if ((SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != shown.tick)
+            SendMessageW(box, BM_SETCHECK, shown.tick ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    for (int bank : {LeftBank, RightBank}) {
+        const bool enabled = m_state.BankInputEnabled[bank];
+        enable(m_controls[TableIndex("Frame1", bank)], enabled);
+        for (int p = 0; p < PersonCount; ++p)
+            enable(m_controls[FirstBox + SlotOf(p, bank)], enabled);
+    }
+    enable(m_controls[TableIndex("Command1", MoveCommand)], m_state.MoveEnabled);
+    if (m_state.LogText != m_shownLog) {
+        m_shownLog = m_state.LogText;
+        HWND log = m_controls[TableIndex("Text1", 0)];
+        SetWindowTextW(log, Wide(m_shownLog).c_str());
+        const LRESULT end = GetWindowTextLengthW(log);
+        SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageW(log, EM_SCROLLCARET, 0, 0);
+    }
+    m_showing = false;
+}
+
+/* a control that loses its input hands the focus on, as in a dialog */
+void GameWindow::enable(HWND control, bool enabled)
+{
+    if ((IsWindowEnabled(control) != FALSE) == enabled)
+        return;
+    const bool hadFocus = GetFocus() == control;
+    EnableWindow(control, enabled);
+    if (hadFocus)
+        SetFocus(GetNextDlgTabItem(m_window, control, FALSE));
+}
+
+bool GameWindow::takeKey(MSG& message)
+{
+    if (!m_window || !IsChild(m_window, message.hwnd))
+        return false;
+    const bool down = message.message == WM_KEYDOWN;
+    const bool key = down || message.message == WM_KEYUP || message.message == WM_CHAR;
+    const WPARAM code = message.message == WM_CHAR ? (message.wParam == L'\t' ? VK_TAB : message.wParam == L'\r' ? VK_RETURN : 0)
+                                                   : message.wParam;
+    if (!key || (code != VK_TAB && code != VK_RETURN))
+        return false;
+    if (down && code == VK_TAB) {
+        const bool back = GetKeyState(VK_SHIFT) < 0;
+        if (HWND next = GetNextDlgTabItem(m_window, message.hwnd, back))
+            SetFocus(next);
+    }
+    if (down && code == VK_RETURN) {
+        const int id = GetDlgCtrlID(message.hwnd);
+        if (id == ControlId("Command1", 0) || id == ControlId("Command1", 1))
+            SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    }
+    return true;
+}
+
+void GameWindow::paintBackground(HDC dc)
+{
+    RECT client;
+    GetClientRect(m_window, &client);
+    FillRect(dc, &client, m_background);
+    for (int bank : {LeftBank, RightBank}) {
+        const int i = TableIndex("Frame1", bank);
+        const RECT frame = PlaceOf(ControlTable[i], m_dpi);
+        FillRect(dc, &frame, m_brushes[i]);
+    }
+}
+
+void GameWindow::drawButton(const DRAWITEMSTRUCT& item)
+{
+    HDC dc = item.hDC;
+    RECT rect = item.rcItem;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    FillRect(dc, &rect, brushFor(item.hwndItem));
+    DrawEdge(dc, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    wchar_t caption[32];
+    GetWindowTextW(item.hwndItem, caption, 32);
+    RECT text = rect;
+    if (pressed)
+        OffsetRect(&text, 1, 1);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, item.itemState & ODS_DISABLED ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_BTNTEXT));
+    HGDIOBJ oldFont = SelectObject(dc, m_font);
+    DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    if (item.itemState & ODS_FOCUS) {
+        InflateRect(&rect, -4, -4);
+        DrawFocusRect(dc, &rect);
+    }
+}
+
+HBRUSH GameWindow::brushFor(HWND control) const
+{
+    for (int i = 0; i < ControlCount; ++i) {
+        if (m_controls[i] == control)
+            return m_brushes[i] ? m_brushes[i] : m_logBackground;
+    }
+    return m_background;
+}
+
+LRESULT CALLBACK GameWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<GameWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+        return self->handle(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+/* a box's own procedure sees every change of its check mark, however made */
+LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcW(g_buttonProc, box, message, wParam, lParam);
+    if (message == BM_SETCHECK) {
+        auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(GetParent(box), GWLP_USERDATA));
+        if (self && !self->m_showing)
+            self->boxChanged(GetDlgCtrlID(box) - ControlId("Check1", 0));
+    }
+    return result;
+}
+
+LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (HIWORD(wParam) != BN_CLICKED)
+            break;
+        if (id >= ControlId("Check1", 0) && id < ControlId("Check1", SlotCount))
+            boxChanged(id - ControlId("Check1", 0));
+        else if (id == ControlId("Command1", 0) || id == ControlId("Command1", 1))
+            commandClicked(id - ControlId("Command1", 0));
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+        HBRUSH brush = brushFor(reinterpret_cast<HWND>(lParam));
+        LOGBRUSH colour;
+        GetObjectW(brush, sizeof colour, &colour);
+        SetBkColor(reinterpret_cast<HDC>(wParam), colour.lbColor);
+        return reinterpret_cast<LRESULT>(brush);
+    }
+    case WM_DRAWITEM:
+        drawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_ERASEBKGND:
+        paintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus && IsChild(m_window, focus))
+                m_focus = focus;
+        } else if (m_focus) {
+            SetFocus(m_focus);
+        }
+        return 0;
+    case 0x02E0: {  // WM_DPICHANGED: the window moved to a monitor of another DPI
+        layOut(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        m_window = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+} // namespace brodolan::win32

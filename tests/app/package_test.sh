@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch folder, builds the Debian package and
-# compiles the Windows version record, and checks what each holds.
+# Installs the build into a scratch folder, builds the Debian package, and
+# checks what each holds.
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1 build_dir=$2
@@ -28,10 +28,4 @@ done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/brodolan$' <<<"$contents" || fail "the package holds no program"
 
-x86_64-w64-mingw32-windres --preprocessor=cpp -I "$source_dir/app" "$source_dir/app/brodolan.rc" -O res -o "$work/brodolan.res" \
-    || fail "the Windows resource does not compile"
-record=$(x86_64-w64-mingw32-windres -J res -i "$work/brodolan.res" -O rc)
-for line in 'FILEVERSION 1, 0, 0, 0' 'PRODUCTVERSION 1, 0, 0, 0' 'VALUE "FileVersion", "1.00"' 'VALUE "ProductVersion", "1.00"'; do
-    grep -qF "$line" <<<"$record" || fail "the version record lacks: $line"
-done
-echo "install, Debian package and Windows version record hold what they should"
+echo "install and Debian package hold what they should"

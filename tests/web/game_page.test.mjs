@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The browser's game, played in Debian's Chromium from the file on disk:
+// what it shows, the mouse, the keyboard, the accessibility tree, the
+// designed size and colours, and a phone's narrow screen.
+// Usage: BRODOLAN_HTML=/path/brodolan.html SHOTS=/dir node --test game_page.test.mjs
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { after, before, test } from "node:test";
+
+import { launch, openGame } from "./browser.mjs";
+
+const file = process.env.BRODOLAN_HTML;
+const shots = process.env.SHOTS || ".";
+const NAMES = ["Полицай", "Затворник", "Баща", "Майка", "Дъщеря малка", "Дъщеря голяма", "Син нисък", "Син висок"];
+const CONGRATULATION = "Поздравления! Всички са на отсрещния бряг.\n";
+// brodolan-solve's shortest solution, as clicks: a slot number ticks its box, M presses Move
+const SHORTEST = "2 6 M 10 M 2 3 M 11 M 0 1 M 10 M 2 3 M 11 M 3 4 M 10 M 2 5 M 10 M 2 7 M";
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+async function game(options) {
+  const page = await openGame(browser, file, options);
+  return page;
+}
+
+/* what the page shows: captions, ticks, which boxes take input, Move, the log (LF line ends) */
+async function view(page) {
+  return page.evaluate(() => {
+    const boxes = [...Array(16).keys()].map((i) => document.querySelector(`#Check1_${i}`));
+    return {
+      captions: boxes.map((b) => b.textContent),
+      ticks: boxes.map((b) => b.querySelector("input").checked),
+      input: boxes.map((b) => !b.querySelector("input").matches(":disabled")),
+      move: !document.querySelector("#Command1_0").disabled,
+      log: document.querySelector("#Text1_0").value,
+    };
+  });
+}
+
+async function play(page, events) {
+  for (const event of events.split(" ")) {
+    const target = event === "M" ? "#Command1_0" : event === "C" ? "#Command1_1" : `#Check1_${event} input`;
+    await page.click(target);
+  }
+  return view(page);
+}
+
+const ticked = (v) => v.ticks.flatMap((t, i) => (t ? [i] : []));
+
+test("opens with everyone on the left bank and the rules in the log", async () => {
+  const page = await game();
+  const v = await view(page);
+  assert.deepEqual(v.captions, [...NAMES, ...Array(8).fill("")]);
+  assert.deepEqual(v.input, [...Array(8).fill(true), ...Array(8).fill(false)]);
+  assert.equal(v.move, true);
+  assert.equal(v.log.split("\n").length, 15);
+  assert.ok(v.log.startsWith("На един и същи бряг на река се събрала следната група:\n"));
+  assert.equal(await page.title(), "Веслорид");
+  assert.equal(await page.getAttribute("html", "lang"), "bg");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Text1_0");
+  assert.deepEqual(page.outside, [], "the page asked the network for something");
+  assert.deepEqual(page.errors, []);
+  await page.screenshot({ path: `${shots}/web_start.png`, clip: { x: 0, y: 0, width: 487, height: 400 } });
+});
+
+test("a crossing by mouse moves the two names and writes its line", async () => {
+  const page = await game();
+  const v = await play(page, "6 2 M");
+  assert.equal(v.log, "1 Баща Син нисък \n");
+  assert.deepEqual(v.captions.slice(0, 8), ["Полицай", "Затворник", "", "Майка", "Дъщеря малка", "Дъщеря голяма", "", "Син висок"]);
+  assert.deepEqual(v.captions.slice(8), ["", "", "Баща", "", "", "", "Син нисък", ""]);
+  assert.deepEqual(v.input, [...Array(8).fill(false), ...Array(8).fill(true)]);
+  assert.deepEqual(ticked(v), []);
+});
+
+test("a third tick is refused on screen, and a disabled bank takes no click", async () => {
+  const page = await game();
+  let v = await play(page, "0 1 4");
+  assert.deepEqual(ticked(v), [0, 1]);
+  await page.click("#Check1_9 input", { force: true }).catch(() => {});
+  v = await view(page);
+  assert.deepEqual(ticked(v), [0, 1]);
+});
+
+test("a broken rule blocks Move with its message, while ticks still work", async () => {
+  const page = await game();
+  let v = await play(page, "0 M");
+  assert.equal(v.log, "1 Полицай \nЗатворник без надзор!\n");
+  assert.equal(v.move, false);
+  v = await play(page, "9");
+  assert.deepEqual(ticked(v), [9]);
+});
+
+test("the shortest game wins, and Clear starts over", async () => {
+  const page = await game();
+  let v = await play(page, SHORTEST);
+  assert.deepEqual(v.captions.slice(8), NAMES);
+  assert.ok(v.log.endsWith("13 Баща Син висок \n" + CONGRATULATION), v.log);
+  assert.equal(v.move, false);
+  const newest = await page.evaluate(() => {
+    const log = document.querySelector("#Text1_0");
+    return log.scrollTop + log.clientHeight >= log.scrollHeight - 1;
+  });
+  assert.ok(newest, "the congratulation is out of view");
+  v = await play(page, "C");
+  assert.deepEqual(v.captions, [...NAMES, ...Array(8).fill("")]);
+  assert.equal(v.log, "");
+  assert.equal(v.move, true);
+});
+
+test("the keyboard alone: Tab in the designed order, Space ticks and presses", async () => {
+  const page = await game();
+  const focus = () => page.evaluate(() => (document.activeElement.closest("[id]") || {}).id);
+  await page.keyboard.press("Space");  // on the log: nothing happens
+  assert.ok((await view(page)).log.startsWith("На един"));
+  await page.keyboard.press("Tab");
+  assert.equal(await focus(), "Command1_1");
+  for (const slot of [0, 1, 2]) {
+    await page.keyboard.press("Tab");
+    assert.equal(await focus(), `Check1_${slot}`);
+  }
+  await page.keyboard.press("Space");
+  for (let i = 0; i < 4; ++i) await page.keyboard.press("Tab");
+  await page.keyboard.press("Space");
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");  // past the tall son; the right bank takes no focus
+  assert.equal(await focus(), "Command1_0");
+  await page.keyboard.press("Space");
+  assert.equal((await view(page)).log, "1 Баща Син нисък \n");
+});
+
+test("the browser's accessibility tree names every box, bank, button and the log", async () => {
+  const page = await game();
+  await play(page, "2 6 M");
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const named = (role) => nodes.filter((n) => !n.ignored && n.role?.value === role).map((n) => n.name?.value);
+  const boxes = named("checkbox");
+  assert.equal(boxes.length, 16);
+  assert.deepEqual(boxes.slice(8), ["Празно място", "Празно място", "Баща", "Празно място", "Празно място",
+                                    "Празно място", "Син нисък", "Празно място"]);
+  assert.equal(boxes[2], "Празно място");
+  assert.equal(boxes[0], "Полицай");
+  assert.deepEqual(named("group"), ["Ляв бряг", "Десен бряг"]);
+  assert.deepEqual(named("button"), ["Чисти", "Мести"]);
+  assert.deepEqual(named("textbox"), ["Дневник на прекосяванията"]);
+});
+
+test("the game stands 487 × 400 in the designed colours", async () => {
+  const page = await game();
+  const box = await page.locator("#game").boundingBox();
+  assert.deepEqual([box.width, box.height], [487, 400]);
+  const path = `${shots}/web_colours.png`;
+  await page.screenshot({ path, clip: { x: 0, y: 0, width: 487, height: 400 } });
+  const colour = (x, y) => execFileSync("convert", [path, "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]",
+                                                   "-crop", `1x1+${x}+${y}`, "info:"]).toString();
+  for (const [what, x, y, wanted] of [["window background", 5, 30, "192,192,255"], ["title", 45, 5, "255,192,128"],
+                                      ["left bank", 28, 150, "128,255,128"], ["right bank", 316, 150, "128,255,255"],
+                                      ["left person box", 160, 70, "0,192,0"], ["right person box", 448, 70, "0,192,192"],
+                                      ["Move", 196, 60, "0,255,0"], ["Clear", 196, 212, "255,0,0"]])
+    assert.equal(colour(x, y), wanted, `${what} at ${x},${y}`);
+});
+
+test("on a phone's narrow screen the game fits the width and plays by touch", async () => {
+  const page = await game({ viewport: { width: 320, height: 640 }, hasTouch: true, isMobile: true });
+  const box = await page.locator("#game").boundingBox();
+  assert.ok(box.width <= 320 && box.width > 300, `the game is ${box.width} wide`);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320), "the page scrolls sideways");
+  await page.tap("#Check1_2 input");
+  await page.tap("#Check1_3 input");
+  await page.tap("#Command1_0");
+  assert.equal((await view(page)).log, "1 Баща Майка \n");
+});

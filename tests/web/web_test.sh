@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the browser tests on the built page, with Playwright from the locked
+# npm packages and Debian's Chromium.
+# Usage: web_test.sh BRODOLAN_HTML OUTPUT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+[ -d "$here/node_modules/playwright-core" ] || (cd "$here" && npm ci --no-audit --no-fund >/dev/null)
+export BRODOLAN_HTML=$(realpath "$1") SHOTS=$(realpath "$2")
+cd "$here"
+exec node --test --test-reporter=spec game_page.test.mjs

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The game page: builds the window from the design table with the browser's
+// own controls, passes every change of a check mark and every button press
+// to the crossing logic, and afterwards copies the record into the controls.
+"use strict";
+
+const TwipsPerPixel = 15; // 1440 twips an inch, 96 CSS pixels an inch
+
+function px(twips) {
+  return twips / TwipsPerPixel + "px";
+}
+
+function rgb(colour) {
+  return "rgb(" + colour.join(", ") + ")";
+}
+
+function place(element, control) {
+  element.style.left = px(control.left);
+  element.style.top = px(control.top);
+  element.style.width = px(control.width);
+  element.style.height = px(control.height);
+  if (control.background) element.style.backgroundColor = rgb(control.background);
+  element.id = control.name + "_" + control.index;
+  element.hidden = control.hidden;
+}
+
+Brodolan().then((logic) => {
+  const design = logic.design();
+  const game = new logic.Game();
+  const root = document.getElementById("game");
+  document.title = design.title;
+  root.style.width = px(design.width);
+  root.style.height = px(design.height);
+  root.style.backgroundColor = rgb(design.background);
+  root.style.font = design.fontPointSize + "pt \"" + design.fontFamily + "\", \"Liberation Serif\", serif";
+
+  const frames = [], boxes = [], captions = [], buttons = [];
+  let log = null;
+  const shown = { labels: [], log: null };
+
+  function show() {
+    for (let slot = 0; slot < boxes.length; ++slot) {
+      const label = game.label(slot);
+      if (label !== shown.labels[slot]) {
+        captions[slot].textContent = label;
+        boxes[slot].setAttribute("aria-label", game.boxName(slot));
+        shown.labels[slot] = label;
+      }
+      boxes[slot].checked = game.tick(slot); // a written check mark raises no event
+    }
+    frames.forEach((frame, bank) => { frame.disabled = !game.bankEnabled(bank); });
+    buttons[0].disabled = !game.moveEnabled();
+    const text = game.log();
+    if (text !== shown.log) {
+      log.value = text;
+      log.scrollTop = log.scrollHeight; // the newest line in view
+      shown.log = text;
+    }
+  }
+
+  /* top-level controls in the order their focus comes, frames by their first box */
+  const controls = design.controls;
+  const focusOrder = (control) => control.kind !== "frame" ? control.tabOrder
+    : Math.min(...controls.filter((c) => c.kind === "personBox" && Math.floor(c.index / 8) === control.index)
+      .map((c) => c.tabOrder));
+  const byFocus = (a, b) => focusOrder(a) - focusOrder(b);
+  for (const control of controls.filter((c) => c.kind !== "personBox").sort(byFocus)) {
+    let element;
+    switch (control.kind) {
+      case "label":
+        element = document.createElement("div");
+        element.className = "label";
+        element.textContent = control.text;
+        break;
+      case "frame": {
+        element = document.createElement("fieldset");
+        const legend = document.createElement("legend");
+        legend.textContent = control.text;
+        element.append(legend);
+        frames[control.index] = element;
+        break;
+      }
+      case "button":
+        element = document.createElement("button");
+        element.type = "button";
+        element.textContent = control.text;
+        element.addEventListener("click", () => { game.press(control.index); show(); });
+        buttons[control.index] = element;
+        break;
+      case "list":
+        element = document.createElement("select");
+        element.size = design.personNames.length;
+        for (const name of design.personNames) element.add(new Option(name));
+        break;
+      case "textBox":
+        element = document.createElement("textarea");
+        element.readOnly = true;
+        element.value = control.text;
+        if (control.index === 0) {
+          element.setAttribute("aria-label", design.logName);
+          log = element;
+        }
+        break;
+    }
+    place(element, control);
+    root.append(element);
+  }
+  for (const control of controls.filter((c) => c.kind === "personBox").sort(byFocus)) {
+    const label = document.createElement("label");
+    const box = document.createElement("input");
+    const caption = document.createElement("span");
+    box.type = "checkbox";
+    box.addEventListener("change", () => { game.changeTick(control.index, box.checked); show(); });
+    label.append(box, caption);
+    place(label, control);
+    const frame = frames[Math.floor(control.index / 8)];
+    frame.append(label);
+    /* placed from the frame's outer edge, whatever room its caption takes */
+    const at = label.getBoundingClientRect(), edge = frame.getBoundingClientRect();
+    label.style.left = 2 * control.left / TwipsPerPixel - (at.left - edge.left) + "px";
+    label.style.top = 2 * control.top / TwipsPerPixel - (at.top - edge.top) + "px";
+    boxes[control.index] = box;
+    captions[control.index] = caption;
+  }
+  shown.log = log.value = game.log();
+  show();
+  log.setSelectionRange(0, 0); // the rules, from their first line
+  log.focus();
+
+  /* on a narrow screen the whole game shrinks to fit the width */
+  const stage = document.getElementById("stage");
+  const width = design.width / TwipsPerPixel, height = design.height / TwipsPerPixel;
+  function fit() {
+    const scale = Math.min(1, document.documentElement.clientWidth / width);
+    root.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+    stage.style.height = height * scale + "px";
+  }
+  window.addEventListener("resize", fit);
+  fit();
+  document.body.dataset.ready = "true";
+});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Бродолан: opens the game window and runs until it is closed.
 #include "display_check.h"
 #include "game_window.h"

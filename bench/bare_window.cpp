@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardsticks for start-up: a bare Qt application showing one empty window
 // of the game window's size and title; with --text, a window that shows one
 // line in the game's font, which costs what loading any font costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time from a click on Move, with two boxes ticked, until the window has
 // been repainted; median over many clicks, in the offscreen window.
 #include "game_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crossing logic's costs: one turn, a Clear, the solver's whole search
 // and the walk over every reachable state.
 #include "commands.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the game against a bare Qt window of the same size, on a virtual
 # X screen: the time from launch until the window is mapped, and the peak
 # resident memory at that moment. The two programs take turns.

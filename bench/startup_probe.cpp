@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and waits for it to map a window with the given title on
 // the X display; prints the milliseconds from launch to the map and the
 // program's peak resident memory (VmHWM) at that moment, then ends it.

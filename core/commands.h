@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Move and Clear buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The boat test and one crossing of the river, with its line in the log.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "crossing_state.h"
 
 namespace brodolan {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one record of a game of the crossing, the tick handler with its
 // two-tick limit, the reset to the opening position and the start.
 #pragma once

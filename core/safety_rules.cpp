@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "safety_rules.h"
 
 namespace brodolan {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three safety rules and the goal test, judged on the present position.
 #pragma once
 

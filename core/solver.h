@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shortest ways across, found by breadth-first search over positions.
 // Every crossing is judged by the game itself: a record is set up in the
 // position, the load is ticked and Move is pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text the crossing logic writes: the people's names, the statement of
 // the puzzle, the safety messages and the congratulation. UTF-8, CR LF line ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The design of the game window, shared by every front-end: every control
 // with its text, place, size, colour and tab order. Places and sizes are in
 // twips (1/1440 inch) from the top left of the window's client area, or of

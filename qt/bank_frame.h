@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A river bank: a frame with a caption, filled with its own colour and drawn
 // the same on every platform style. Disabled, it keeps its boxes from the player.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a window can be opened here; if not, tells the player how to get a screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game_window.h"
 
 #include "bank_frame.h"
@@ -6,6 +7,7 @@
 #include "person_box.h"
 #include "player_events.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -52,7 +54,10 @@ GameWindow::GameWindow(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(ToQString(WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/brodolan.png")));
+    QIcon icon;
+    for (const QString& size : QDir(QStringLiteral(":/icons")).entryList())
+        icon.addFile(QStringLiteral(":/icons/") + size);
+    setWindowIcon(icon);
     setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
     setFont(QFont(ToQString(FontFamily), FontPointSize));
     FillBackground(this, WindowBackground);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one window of the game. It owns the game's record, shows it in its
 // controls and passes every change the player makes to the crossing logic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "person_box.h"
 
 namespace brodolan {

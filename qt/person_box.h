@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A person's tick box on a bank. The whole box takes clicks, so a box whose
 // person is on the other bank (an empty caption) can still be ticked.
 #pragma once

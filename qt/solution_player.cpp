@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solution_player.h"
 
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays a solution in the game window as a player would: each tick, then
 // Move, clicked on the window's own controls, one click every `pace`.
 #pragma once

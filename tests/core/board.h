@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small language for the crossing tests.
 //
 // A board is written "PXFMdDsS <| ........": the left bank's eight slots,

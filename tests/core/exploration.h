@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks, breadth first, every state of the game that clicks can reach from
 // the opening position, checking each one (see BrokenInvariant).
 #pragma once

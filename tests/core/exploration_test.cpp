@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exploration.h"
 
 #include <gtest/gtest.h>

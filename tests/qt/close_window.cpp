@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks an X11 window to close, as a window manager's close button does:
 // a WM_DELETE_WINDOW message. Usage: close_window WINDOW_ID
 #include <X11/Xlib.h>

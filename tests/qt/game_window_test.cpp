@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game window, driven by mouse clicks and keys on the offscreen platform.
 #include "commands.h"
 #include "control_table.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X screen, checks its window, its
 # colours and one crossing made with the mouse, then closes it.
 # Usage: real_window.sh PROGRAM CLOSE_WINDOW OUTPUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver's shortest solution, played in the real game window.
 #include "commands.h"
 #include "game_window.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What brodolan-solve prints, and how it refuses what it does not understand.
 # Usage: solve_cli_test.sh [wine] BRODOLAN_SOLVE
 # Under wine the Windows program's CR LF line ends are read as LF.

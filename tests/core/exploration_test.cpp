@@ -14,7 +14,8 @@ TEST(Exploration, everyReachableStateKeepsTheGameWhole)
     const Exploration result = ExploreEveryState();
     EXPECT_TRUE(result.broken.empty()) << result.broken << "\nshortest path: Play(state, \"" << result.path << "\")";
     std::cout << "explored " << result.states << " states and " << result.transitions << " transitions\n";
-    EXPECT_GT(result.states, 1000u);
+    EXPECT_EQ(result.states, 17390u);
+    EXPECT_EQ(result.transitions, 80330u);
 }
 
 } // namespace

@@ -27,12 +27,20 @@ TEST(Start, opensWithEveryoneOnTheLeftAndTheRulesInTheLog)
 
 TEST(Start, rulesAreFourteenLinesEndedByCrLf)
 {
+    // every line ends in CR LF, and no CR or LF stands anywhere else
     int lines = 0;
-    for (std::size_t at = 0; (at = RulesText.find("\r\n", at)) != std::string_view::npos; at += 2)
-        ++lines;
+    for (std::size_t at = 0; at < RulesText.size(); ++at) {
+        if (RulesText[at] == '\r') {
+            EXPECT_TRUE(at + 1 < RulesText.size() && RulesText[at + 1] == '\n') << "a bare CR at " << at;
+        }
+        if (RulesText[at] == '\n') {
+            EXPECT_TRUE(at > 0 && RulesText[at - 1] == '\r') << "a bare LF at " << at;
+            ++lines;
+        }
+    }
     EXPECT_EQ(lines, 14);
     EXPECT_TRUE(RulesText.ends_with("стъпки.\r\n"));
-    EXPECT_EQ(RulesText.find('\n'), RulesText.find("\r\n") + 1) << "a bare LF";
+    EXPECT_NE(RulesText.find("полицая\r\n"), std::string_view::npos) << "line 7 ends without a full stop";
 }
 
 // The boat seats two: the third tick must bounce back at once.

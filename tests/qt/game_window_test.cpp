@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The real game window, driven by mouse clicks and keys on the offscreen platform.
 #include "commands.h"
-#include "control_table.h"
 #include "game_window.h"
 
 #include <QAccessible>
@@ -14,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
+#include <vector>
 
 using namespace brodolan;
 
@@ -81,6 +82,15 @@ private:
         QCOMPARE(log()->toPlainText(), Shown(state.LogText));
     }
 
+    /* what a screen reader does to a box: its own Toggle action, no click */
+    void toggleByAssistiveTool(int slot)
+    {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(slot));
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        verifyShowsTheRecord();
+    }
+
     QStringList captions(int bank)
     {
         QStringList shown;
@@ -98,116 +108,28 @@ private slots:
     }
     void cleanup() { window.reset(); }
 
-    // What a player sees first: everyone on the left, the rules, Move ready.
-    void opensOnTheLeftBankWithTheRules()
+    // The title bar and the task bar show these.
+    void windowCarriesItsTitleAndIcon()
     {
-        QStringList names;
-        for (std::string_view name : PersonNames)
-            names << FromUtf8(name);
-        QCOMPARE(captions(LeftBank), names);
-        QCOMPARE(captions(RightBank), QStringList(PersonCount, QString()));
-        QVERIFY(frame(LeftBank)->isEnabled());
-        QVERIFY(!frame(RightBank)->isEnabled());
-        QVERIFY(button(MoveCommand)->isEnabled());
-        QCOMPARE(log()->toPlainText(), Shown(RulesText));
         QCOMPARE(window->windowTitle(), QStringLiteral("Веслорид"));
-        QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        for (int size : {16, 32, 64})
+            QCOMPARE(window->windowIcon().pixmap(size, size).size(), QSize(size, size));
         verifyShowsTheRecord();
     }
 
-    void clickedCrossingMovesTheNamesAndWritesTheLog()
-    {
-        clickAll("6 2 M");
-        QCOMPARE(log()->toPlainText(), QStringLiteral("1 Баща Син нисък \n"));
-        QCOMPARE(box(2)->text(), QString());
-        QCOMPARE(box(6)->text(), QString());
-        QCOMPARE(box(10)->text(), QStringLiteral("Баща"));
-        QCOMPARE(box(14)->text(), QStringLiteral("Син нисък"));
-        QVERIFY(!frame(LeftBank)->isEnabled());
-        QVERIFY(frame(RightBank)->isEnabled());
-    }
-
-    // The box flips under the mouse; the record must flip it back on screen.
-    void thirdClickIsRefusedOnScreen()
-    {
-        clickAll("0 1 4");
-        QVERIFY(!box(4)->isChecked());
-        QCOMPARE(window->state().TickCount, 2);
-        clickAll("1 4");
-        QVERIFY(box(4)->isChecked());
-    }
-
-    void disabledBankAndMoveTakeNoClicks()
-    {
-        const CrossingState before = window->state();
-        clickAll("8 12");
-        QVERIFY(window->state() == before);
-        clickAll("0 M");  // the prisoner is left alone: blocked
-        QVERIFY(!button(MoveCommand)->isEnabled());
-        const CrossingState blocked = window->state();
-        clickAll("9 M");
-        QVERIFY(window->state().Slots[9].tick);
-        QCOMPARE(window->state().StepCount, blocked.StepCount);
-        QCOMPARE(log()->toPlainText(), QStringLiteral("1 Полицай \nЗатворник без надзор!\n"));
-    }
-
-    void emptyBoxCanBeClicked()
-    {
-        clickAll("2 6 M 10 M 6");
-        QCOMPARE(box(6)->text(), QString());
-        QVERIFY(box(6)->isChecked());
-    }
-
-    void wholeGameWonByClicksThenCleared()
-    {
-        clickAll("2 6 M 10 M 2 3 M 11 M 0 1 M 10 M 2 3 M 11 M 3 4 M 10 M 2 5 M 10 M 2 7");
-        QVERIFY(button(MoveCommand)->isEnabled());
-        clickAll("M");
-        QVERIFY(!button(MoveCommand)->isEnabled());
-        QVERIFY(log()->toPlainText().endsWith(
-            QStringLiteral("13 Баща Син висок \nПоздравления! Всички са на отсрещния бряг.\n")));
-        QCOMPARE(captions(LeftBank), QStringList(PersonCount, QString()));
-
-        clickAll("C");
-        QVERIFY(button(MoveCommand)->isEnabled());
-        QCOMPARE(log()->toPlainText(), QString());
-        QCOMPARE(box(0)->text(), QStringLiteral("Полицай"));
-        QVERIFY(frame(LeftBank)->isEnabled());
-        QVERIFY(!frame(RightBank)->isEnabled());
-    }
-
-    // Tab walks the controls in the designed order; Space ticks and presses.
-    void keyboardAloneMakesACrossing()
+    // The record is the one truth: the player cannot type into the log, and
+    // after a long game its newest line is in view.
+    void logIsReadOnlyAndShowsItsNewestLine()
     {
         QApplication::setActiveWindow(window.get());
         log()->setFocus();
-        QTRY_VERIFY(log()->hasFocus());
-        const auto press = [](Qt::Key key, int times = 1) {
-            for (int i = 0; i < times; ++i)
-                QTest::keyClick(QApplication::focusWidget(), key);
-        };
-        press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), button(ClearCommand));
-        press(Qt::Key_Tab, 3);
-        QCOMPARE(QApplication::focusWidget(), box(2));
-        press(Qt::Key_Space);
-        press(Qt::Key_Tab, 4);
-        QCOMPARE(QApplication::focusWidget(), box(6));
-        press(Qt::Key_Space);
-        press(Qt::Key_Tab, 2);  // past the tall son; the right bank takes no focus
-        QCOMPARE(QApplication::focusWidget(), button(MoveCommand));
-        press(Qt::Key_Space);
-        QCOMPARE(log()->toPlainText(), QStringLiteral("1 Баща Син нисък \n"));
-        verifyShowsTheRecord();
-    }
-
-    /* what a screen reader does to a box: its own Toggle action, no click */
-    void toggleByAssistiveTool(int slot)
-    {
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(slot));
-        QVERIFY(access && access->actionInterface());
-        access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        verifyShowsTheRecord();
+        QTest::keyClicks(log(), QStringLiteral("abc"));
+        QCOMPARE(log()->toPlainText(), Shown(RulesText));
+        clickAll("2 6 M 10 M 2 3 M 11 M 0 1 M 10 M 2 3 M 11 M 3 4 M 10 M 2 5 M 10 M 2 7 M");
+        const QTextBlock last = log()->document()->lastBlock().previous();
+        QVERIFY(last.text().startsWith(QStringLiteral("Поздравления!")));
+        const QRect line = log()->cursorRect(QTextCursor(last));
+        QVERIFY2(log()->viewport()->rect().contains(line), "the congratulation is out of view");
     }
 
     // A screen reader's Toggle never clicks: the window must hear the change itself.
@@ -237,31 +159,6 @@ private slots:
         verifyShowsTheRecord();
     }
 
-    // A Space straight after start must not run Clear and wipe the rules unread.
-    void opensWithTheFocusOnTheLog()
-    {
-        QApplication::setActiveWindow(window.get());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(log()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(log()->toPlainText(), Shown(RulesText));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(log()->toPlainText(), Shown(RulesText));
-    }
-
-    void enterPressesTheFocusedButton()
-    {
-        QApplication::setActiveWindow(window.get());
-        clickAll("2 3");
-        button(MoveCommand)->setFocus();
-        QTest::keyClick(button(MoveCommand), Qt::Key_Return);
-        QCOMPARE(log()->toPlainText(), QStringLiteral("1 Баща Майка \n"));
-        button(ClearCommand)->setFocus();
-        QTest::keyClick(button(ClearCommand), Qt::Key_Enter);
-        QCOMPARE(log()->toPlainText(), QString());
-        QCOMPARE(box(2)->text(), QStringLiteral("Баща"));
-        verifyShowsTheRecord();
-    }
-
     // A screen reader must not meet an unnamed box, a nameless bank or log.
     void everyControlHasASpokenName()
     {
@@ -283,29 +180,53 @@ private slots:
         QVERIFY(text->text(0, text->characterCount()).contains(QStringLiteral("1 Баща Син нисък")));
     }
 
-    // Every control stands where the design puts it, in its colour and font.
+    // Every control stands where the design puts it, in its colour and font:
+    // the design written out here in pixels (15 twips each), not read from
+    // the table the window is built from.
     void controlsFollowTheDesign()
     {
+        struct Expected {
+            const char* name;
+            int index;
+            QRect place;
+            QColor colour;  /* invalid: the style's own */
+            QString text;
+            bool hidden = false;
+        };
+        std::vector<Expected> design = {
+            {"Label1", 0, {40, 0, 393, 25}, QColor(255, 192, 128), QStringLiteral("Бродолан")},
+            {"Frame1", 0, {24, 40, 153, 185}, QColor(128, 255, 128), QStringLiteral("Ляв бряг")},
+            {"Frame1", 1, {312, 40, 153, 185}, QColor(128, 255, 255), QStringLiteral("Десен бряг")},
+            {"Command1", 0, {192, 48, 105, 25}, QColor(0, 255, 0), QStringLiteral("Мести")},
+            {"Command1", 1, {192, 200, 105, 25}, QColor(255, 0, 0), QStringLiteral("Чисти")},
+            {"List1", 0, {224, 88, 73, 80}, QColor(), QString(), true},
+            {"Text1", 0, {16, 256, 457, 137}, QColor(), QString()},
+            {"Text1", 1, {32, 320, 449, 121}, QColor(), QString(), true},
+        };
+        for (int i = 0; i < 16; ++i)  /* in their frame, one under the other */
+            design.push_back({"Check1", i, {8, 20 * (i % 8 + 1), 137, 20},
+                              i < 8 ? QColor(0, 192, 0) : QColor(0, 192, 192), QString()});
+
         QCOMPARE(window->size(), QSize(487, 400));
         QCOMPARE(window->palette().color(window->backgroundRole()), QColor(192, 192, 255));
-        for (const Control& c : ControlTable) {
-            auto* widget = control<QWidget>(std::string(c.name).c_str(), c.index);
+        for (const Expected& c : design) {
+            auto* widget = control<QWidget>(c.name, c.index);
             const QString name = widget->objectName();
-            QCOMPARE(widget->geometry(), QRect(Pixels(c.left), Pixels(c.top), Pixels(c.width), Pixels(c.height)));
+            QCOMPARE(widget->geometry(), c.place);
             QCOMPARE(widget->isHidden(), c.hidden);
             QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
             QCOMPARE(widget->font().pointSize(), 12);
             QVERIFY2(!widget->font().bold(), qPrintable(name));
-            if (!c.text.empty() && c.kind != Kind::TextBox)
-                QCOMPARE(widget->property(c.kind == Kind::Frame ? "title" : "text").toString(), FromUtf8(c.text));
-            if (!c.background.isSet())
+            if (!c.text.isEmpty())
+                QCOMPARE(widget->property(qstrcmp(c.name, "Frame1") == 0 ? "title" : "text").toString(), c.text);
+            if (!c.colour.isValid())
                 continue;
-            const QColor expected(c.background.red, c.background.green, c.background.blue);
             const QImage image = widget->grab().toImage();
             const QColor drawn = image.pixelColor(image.width() - 5, image.height() / 2);  // clear of text and borders
-            QVERIFY2(drawn == expected, qPrintable(name + u' ' + drawn.name()));
+            QVERIFY2(drawn == c.colour, qPrintable(name + u' ' + drawn.name()));
         }
         QCOMPARE(control<QLabel>("Label1", 0)->alignment(), Qt::AlignCenter);
+        QVERIFY(control<QPlainTextEdit>("Text1", 0)->isReadOnly());
     }
 
     // Times New Roman, or its metric twin, with Cyrillic letters.

@@ -26,22 +26,6 @@ class SolutionInWindowTest : public QObject {
     }
 
 private slots:
-    void clickedByMouseItWins()
-    {
-        GameWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const SolverResult result = SolveCrossing();
-        for (const Load& load : result.solutions.front()) {
-            for (int person : load.people) {
-                const QString box = QStringLiteral("Check1_%1").arg(SlotOf(person, window.state().BoatSide));
-                QTest::mouseClick(window.findChild<QAbstractButton*>(box), Qt::LeftButton);
-            }
-            QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("Command1_0")), Qt::LeftButton);
-        }
-        verifyWon(window);
-    }
-
     // What brodolan-solve --show does, at a fast pace.
     void playerReachesTheWonGame()
     {
@@ -52,6 +36,8 @@ private slots:
         player.start();
         QVERIFY(finished.wait(5000));
         verifyWon(window);
+        QTest::qWait(20);  // a player that went on clicking would finish again
+        QCOMPARE(finished.count(), 1);
         QVERIFY(window.isVisible());
     }
 };

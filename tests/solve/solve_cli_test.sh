@@ -26,11 +26,13 @@ grep -qx 'Безопасни положения, достижими от нач�
 solve --all >"$work/all"
 [ "$(grep -c '^Решение [0-9]*:$' "$work/all")" -eq 624 ] || fail "--all does not list 624 solutions"
 [ "$(grep -cE '^13 .* $' "$work/all")" -eq 625 ] || fail "--all solutions are not all 13 crossings long"
+[ "$(grep -m1 '^Решение ' "$work/all")" = "Решение 1:" ] || fail "--all does not number from 1"
+[ "$(grep '^Решение ' "$work/all" | tail -n 1)" = "Решение 624:" ] || fail "--all does not end at 624"
 
 [ "$(solve --version)" = "1.00" ] || fail "--version"
 solve --help | grep -q -- '--show' || fail "--help does not explain --show"
 
-for bad in --bogus extra --pace=abc --pace=-5 "--all --nope" -x; do
+for bad in --bogus extra --pace=abc --pace=-5 --pace=60001 --pace= "--all --nope" -x; do
     status=0
     # shellcheck disable=SC2086
     solve $bad >"$work/bad.out" 2>"$work/bad.err" || status=$?

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The browser's game, played in Debian's Chromium from the file on disk:
-// what it shows, the mouse, the keyboard, the accessibility tree, the
-// designed size and colours, and a phone's narrow screen.
+// The browser's game, played in Debian's Chromium from the file on disk: the
+// opening page, the log, the accessibility tree, the designed size and
+// colours, and a phone's narrow screen. (The game's behaviour is played by
+// the shared scenarios.)
 // Usage: BRODOLAN_HTML=/path/brodolan.html SHOTS=/dir node --test game_page.test.mjs
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -47,8 +48,6 @@ async function play(page, events) {
   return view(page);
 }
 
-const ticked = (v) => v.ticks.flatMap((t, i) => (t ? [i] : []));
-
 test("opens with everyone on the left bank and the rules in the log", async () => {
   const page = await game();
   const v = await view(page);
@@ -65,70 +64,19 @@ test("opens with everyone on the left bank and the rules in the log", async () =
   await page.screenshot({ path: `${shots}/web_start.png`, clip: { x: 0, y: 0, width: 487, height: 400 } });
 });
 
-test("a crossing by mouse moves the two names and writes its line", async () => {
-  const page = await game();
-  const v = await play(page, "6 2 M");
-  assert.equal(v.log, "1 Баща Син нисък \n");
-  assert.deepEqual(v.captions.slice(0, 8), ["Полицай", "Затворник", "", "Майка", "Дъщеря малка", "Дъщеря голяма", "", "Син висок"]);
-  assert.deepEqual(v.captions.slice(8), ["", "", "Баща", "", "", "", "Син нисък", ""]);
-  assert.deepEqual(v.input, [...Array(8).fill(false), ...Array(8).fill(true)]);
-  assert.deepEqual(ticked(v), []);
-});
-
-test("a third tick is refused on screen, and a disabled bank takes no click", async () => {
-  const page = await game();
-  let v = await play(page, "0 1 4");
-  assert.deepEqual(ticked(v), [0, 1]);
-  await page.click("#Check1_9 input", { force: true }).catch(() => {});
-  v = await view(page);
-  assert.deepEqual(ticked(v), [0, 1]);
-});
-
-test("a broken rule blocks Move with its message, while ticks still work", async () => {
-  const page = await game();
-  let v = await play(page, "0 M");
-  assert.equal(v.log, "1 Полицай \nЗатворник без надзор!\n");
-  assert.equal(v.move, false);
-  v = await play(page, "9");
-  assert.deepEqual(ticked(v), [9]);
-});
-
-test("the shortest game wins, and Clear starts over", async () => {
+test("after a long game the congratulation is in view, and the log takes no typing", async () => {
   const page = await game();
   let v = await play(page, SHORTEST);
-  assert.deepEqual(v.captions.slice(8), NAMES);
   assert.ok(v.log.endsWith("13 Баща Син висок \n" + CONGRATULATION), v.log);
-  assert.equal(v.move, false);
   const newest = await page.evaluate(() => {
     const log = document.querySelector("#Text1_0");
     return log.scrollTop + log.clientHeight >= log.scrollHeight - 1;
   });
   assert.ok(newest, "the congratulation is out of view");
-  v = await play(page, "C");
-  assert.deepEqual(v.captions, [...NAMES, ...Array(8).fill("")]);
-  assert.equal(v.log, "");
-  assert.equal(v.move, true);
-});
-
-test("the keyboard alone: Tab in the designed order, Space ticks and presses", async () => {
-  const page = await game();
-  const focus = () => page.evaluate(() => (document.activeElement.closest("[id]") || {}).id);
-  await page.keyboard.press("Space");  // on the log: nothing happens
-  assert.ok((await view(page)).log.startsWith("На един"));
-  await page.keyboard.press("Tab");
-  assert.equal(await focus(), "Command1_1");
-  for (const slot of [0, 1, 2]) {
-    await page.keyboard.press("Tab");
-    assert.equal(await focus(), `Check1_${slot}`);
-  }
-  await page.keyboard.press("Space");
-  for (let i = 0; i < 4; ++i) await page.keyboard.press("Tab");
-  await page.keyboard.press("Space");
-  await page.keyboard.press("Tab");
-  await page.keyboard.press("Tab");  // past the tall son; the right bank takes no focus
-  assert.equal(await focus(), "Command1_0");
-  await page.keyboard.press("Space");
-  assert.equal((await view(page)).log, "1 Баща Син нисък \n");
+  await page.focus("#Text1_0");
+  await page.keyboard.type("abc");
+  v = await view(page);
+  assert.ok(v.log.endsWith(CONGRATULATION), v.log);
 });
 
 test("the browser's accessibility tree names every box, bank, button and the log", async () => {

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""The Windows game under Wine on a virtual screen: its caption, size and
-colours, a crossing made with the real mouse, then, through the window
-driver, the tick limit, a broken rule, a won game, Clear, the keyboard and a
-disabled bank. Usage: game_window_test.py BRODOLAN_EXE WINDOW_DRIVER_EXE OUTPUT_DIR"""
+"""The Windows game under Wine on a virtual screen: its caption, size, first
+focus and colours, a crossing made with the real mouse, and closing it.
+(The game's behaviour is played by the shared scenarios.)
+Usage: game_window_test.py BRODOLAN_EXE WINDOW_DRIVER_EXE OUTPUT_DIR"""
 import subprocess
 import sys
 import time
@@ -11,7 +11,6 @@ from wine_session import Game, fail, use_wine_display
 
 game_exe, driver_exe, out = sys.argv[1:4]
 NAMES = ["Полицай", "Затворник", "Баща", "Майка", "Дъщеря малка", "Дъщеря голяма", "Син нисък", "Син висок"]
-CONGRATULATION = "Поздравления! Всички са на отсрещния бряг.\r\n"
 
 
 def expect(what, got, wanted):
@@ -77,49 +76,9 @@ try:
     if changed.stderr.strip() in ("", "0"):
         fail("the screen did not change after the crossing")
 
-    view = game.play("C 0 1 4")
-    expect("ticks after a third tick", [i for i, t in enumerate(view["ticks"]) if t], [0, 1])
-    view = game.play("M 8 M")
-    expect("log after the policeman left the prisoner", view["log"],
-           "1 Полицай Затворник \r\n2 Полицай \r\nЗатворник без надзор!\r\n")
-    expect("Move after a broken rule", view["move"], False)
-    view = game.play("0 M 9")
-    expect("log after Move while blocked", view["log"].count("\r\n"), 3)
-    expect("a box ticked while blocked", view["ticks"][0], True)
-    expect("a box on the bank without the boat", view["ticks"][9], False)
-
-    view = game.play("C 2 6 M 10 M 2 3 M 11 M 0 1 M 10 M 2 3 M 11 M 3 4 M 10 M 2 5 M 10 M 2 7 M")
-    expect("right bank after the won game", view["captions"][8:], NAMES)
-    if not view["log"].endswith("13 Баща Син висок \r\n" + CONGRATULATION):
-        fail("the won game ends the log with %r" % view["log"][-80:])
-    expect("Move after the won game", view["move"], False)
-    view = game.play("C")
-    expect("log after Clear", view["log"], "")
-    expect("left bank after Clear", view["captions"][:8], NAMES)
-    expect("Move after Clear", view["move"], True)
-
-    # The keyboard alone: Tab in the designed order, Space ticks and presses, Enter presses.
-    game.ask("key shift+tab")
-    expect("focus before Clear", game.view()["focus"], "Text1_0")
-    for key, focus in [("tab", "Command1_1"), ("tab", "Check1_0"), ("tab", "Check1_1"), ("tab", "Check1_2")]:
-        game.ask("key " + key)
-        expect("focus after " + key, game.view()["focus"], focus)
-    game.ask("key space")
-    for _ in range(4):
-        game.ask("key tab")
-    game.ask("key space")
-    expect("focus on the short son", game.view()["focus"], "Check1_6")
-    game.ask("key tab")
-    game.ask("key tab")
-    expect("focus after the left bank", game.view()["focus"], "Command1_0")
-    game.ask("key enter")
-    view = game.view()
-    expect("log after a crossing by keyboard", view["log"], "1 Баща Син нисък \r\n")
-    expect("focus stays on Move", view["focus"], "Command1_0")
-
     status = game.close()
     expect("exit status", status, 0)
-    print("Windows game: drawn as designed, played by mouse, by automation and by keyboard, closed")
+    print("Windows game: drawn as designed, played by the mouse, closed")
 finally:
     if game:
         game.kill()

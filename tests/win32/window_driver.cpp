@@ -144,8 +144,7 @@ std::string Run(const std::string& line)
         HWND control = Control(verb == "tick" ? "Check1" : "Command1", std::stoi(argument));
         if (!control)
             return "error: no such control";
-        SendMessageW(control, BM_CLICK, 0, 0);
-        Settle();
+        SendMessageW(control, BM_CLICK, 0, 0);  // handled in full before it returns
         return "ok";
     }
     if (verb == "key") {

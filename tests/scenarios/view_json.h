@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// What the scenario drivers answer to "view": the front-end's screen as one
+// line of JSON (each box's caption and tick, whether each bank and Move take
+// input, the log's text and the control with the focus).
+#pragma once
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace brodolan::test {
+
+struct ScreenView {
+    std::array<std::string, 16> captions;
+    std::array<bool, 16> ticks{};
+    std::array<bool, 2> banks{};
+    bool move = false;
+    std::string log;
+    std::string focus;  /* NAME_INDEX of the focused control, or empty */
+};
+
+inline std::string Json(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            (quoted += '\\') += c;
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
+inline std::string ToJson(const ScreenView& view)
+{
+    std::ostringstream out;
+    out << std::boolalpha << "{\"captions\":[";
+    for (std::size_t i = 0; i < view.captions.size(); ++i)
+        out << (i ? "," : "") << Json(view.captions[i]);
+    out << "],\"ticks\":[";
+    for (std::size_t i = 0; i < view.ticks.size(); ++i)
+        out << (i ? "," : "") << view.ticks[i];
+    out << "],\"banks\":[" << view.banks[0] << "," << view.banks[1] << "],\"move\":" << view.move
+        << ",\"log\":" << Json(view.log) << ",\"focus\":" << Json(view.focus) << "}";
+    return out.str();
+}
+
+} // namespace brodolan::test

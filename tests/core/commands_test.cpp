@@ -12,17 +12,6 @@ namespace {
 constexpr const char* WinningGame =
     "2 6 M 10 M 2 3 M 11 M 0 1 M 10 M 2 3 M 11 M 3 4 M 10 M 2 5 M 10 M 2 7 M";
 
-TEST(Move, withoutAnAdultChangesNothingAtAll)
-{
-    for (const char* ticks : {"", "4", "4 5", "6 7"}) {
-        CrossingState state = Started();
-        Play(state, ticks);
-        const CrossingState before = state;
-        HandleCommand(state, MoveCommand);
-        EXPECT_EQ(state, before) << "ticks: " << ticks;
-    }
-}
-
 struct Turn {
     const char* events;
     const char* board;

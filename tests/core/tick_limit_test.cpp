@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace brodolan::test {
 namespace {
 
@@ -43,28 +45,32 @@ TEST(Start, rulesAreFourteenLinesEndedByCrLf)
     EXPECT_NE(RulesText.find("полицая\r\n"), std::string_view::npos) << "line 7 ends without a full stop";
 }
 
-// The boat seats two: the third tick must bounce back at once.
-TEST(TickLimit, thirdTickIsRefused)
+// The boat seats two: a third tick bounces back at once, an untick frees a
+// seat, and an empty place on the boat's bank takes a seat like any other.
+TEST(TickLimit, keepsAtMostTwoTicks)
 {
-    CrossingState state = Started();
-    Play(state, "0");
-    EXPECT_EQ(state.TickCount, 1);
-    Play(state, "4");
-    EXPECT_EQ(state.TickCount, 2);
-    Play(state, "7");
-    EXPECT_FALSE(state.Slots[7].tick);
-    EXPECT_EQ(state.TickCount, 2);
-    EXPECT_EQ(TickedBoxes(state), 2);
-}
-
-TEST(TickLimit, untickingFreesASeat)
-{
-    CrossingState state = Started();
-    Play(state, "0 4 7 4 7");
-    EXPECT_TRUE(state.Slots[0].tick);
-    EXPECT_FALSE(state.Slots[4].tick);
-    EXPECT_TRUE(state.Slots[7].tick);
-    EXPECT_EQ(state.TickCount, 2);
+    const struct {
+        const char* clicks;
+        std::vector<int> ticked;
+    } cases[] = {
+        {"0", {0}},
+        {"0 4", {0, 4}},
+        {"0 4 7", {0, 4}},
+        {"0 4 7 4 7", {0, 7}},
+        {"3 3 3 3", {}},
+        {"2 3 M 10 M 3 0 1", {0, 3}},  // slot 3 is the mother's empty place
+    };
+    for (const auto& c : cases) {
+        CrossingState state = Started();
+        Play(state, c.clicks);
+        std::vector<int> ticked;
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (state.Slots[slot].tick)
+                ticked.push_back(slot);
+        }
+        EXPECT_EQ(ticked, c.ticked) << c.clicks;
+        EXPECT_EQ(state.TickCount, static_cast<int>(c.ticked.size())) << c.clicks;
+    }
 }
 
 // A change event with no tick behind it must not drive the count negative.
@@ -98,43 +104,23 @@ TEST(TickLimit, slotsOutsideTheBoardAreIgnored)
     EXPECT_EQ(state, before);
 }
 
-// The father rows back: his empty box on the right may still be ticked and takes a seat.
-TEST(TickLimit, emptyBoxOnTheBoatsBankCountsTowardsTheLimit)
-{
-    CrossingState state = Started();
-    Play(state, "2 3 M 10 M");
-    ASSERT_EQ(Board(state), "PXF.dDsS <| ...M....");
-    Play(state, "3 0 1");
-    EXPECT_TRUE(state.Slots[3].tick);
-    EXPECT_TRUE(state.Slots[0].tick);
-    EXPECT_FALSE(state.Slots[1].tick);
-    EXPECT_EQ(state.TickCount, 2);
-}
-
-TEST(Reset, untickesTheBoxesAndEndsWithNoTicks)
-{
-    for (const char* ticks : {"", "5", "0 6"}) {
-        CrossingState state = Started();
-        Play(state, ticks);
-        ResetCrossing(state);
-        EXPECT_EQ(TickedBoxes(state), 0) << ticks;
-        EXPECT_EQ(state.TickCount, 0) << ticks;
-    }
-}
-
+// A reset brings everyone back and unticks every box, each untick counted,
+// whatever the game was doing; the log and Move it leaves to Clear.
 TEST(Reset, bringsEveryoneBackButLeavesTheLogAndMoveAlone)
 {
-    CrossingState state = Started();
-    Play(state, "0 M");
-    ASSERT_FALSE(state.MoveEnabled);
-    const std::string log = state.LogText;
-    Play(state, "8");
-    ResetCrossing(state);
-    EXPECT_EQ(Board(state), "PXFMdDsS <| ........");
-    EXPECT_EQ(state.StepCount, 0);
-    EXPECT_EQ(state.BankInputEnabled, (std::array{true, false}));
-    EXPECT_EQ(state.LogText, log);
-    EXPECT_FALSE(state.MoveEnabled);
+    for (const char* clicks : {"", "5", "0 6", "2 6 M 10 M 0 1", "0 M 8"}) {
+        CrossingState state = Started();
+        Play(state, clicks);
+        const CrossingState before = state;
+        ResetCrossing(state);
+        EXPECT_EQ(Board(state), "PXFMdDsS <| ........") << clicks;
+        EXPECT_EQ(TickedBoxes(state), 0) << clicks;
+        EXPECT_EQ(state.TickCount, 0) << clicks;
+        EXPECT_EQ(state.StepCount, 0) << clicks;
+        EXPECT_EQ(state.BankInputEnabled, (std::array{true, false})) << clicks;
+        EXPECT_EQ(state.LogText, before.LogText) << clicks;
+        EXPECT_EQ(state.MoveEnabled, before.MoveEnabled) << clicks;
+    }
 }
 
 } // namespace

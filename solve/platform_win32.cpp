@@ -57,14 +57,7 @@ int ShowSolution(int, char*[], const std::vector<Load>& solution, int paceMs)
         side = 1 - side;
     }
     SetTimer(nullptr, 0, static_cast<UINT>(paceMs > 0 ? paceMs : 1), ClickNext);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!window.takeKey(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    return static_cast<int>(message.wParam);
+    return window.run();
 }
 
 } // namespace brodolan

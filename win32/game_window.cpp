@@ -260,6 +260,18 @@ void GameWindow::enable(HWND control, bool enabled)
         SetFocus(GetNextDlgTabItem(m_window, control, FALSE));
 }
 
+int GameWindow::run()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!takeKey(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
 bool GameWindow::takeKey(MSG& message)
 {
     if (!m_window || !IsChild(m_window, message.hwnd))

@@ -26,6 +26,9 @@ public:
     HWND handle() const { return m_window; }
     const CrossingState& state() const { return m_state; }
 
+    /* runs the message loop until the window is closed; the program's exit status */
+    int run();
+
     /* Takes the keys that belong to the window rather than to one control:
        Tab and Shift+Tab move the focus in tab order, Enter presses a focused
        button and does nothing else (Space is each control's own). True when

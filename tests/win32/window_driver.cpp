@@ -10,6 +10,7 @@
 //                 tick and whether it takes input, the banks, Move, the log
 //                 and the control with the focus
 #include "control_ids.h"
+#include "view_json.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -47,22 +48,6 @@ bool TakesInput(HWND control)
             return false;
     }
     return true;
-}
-
-std::string Json(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            (quoted += '\\') += c;
-        else if (c == '\r')
-            quoted += "\\r";
-        else if (c == '\n')
-            quoted += "\\n";
-        else
-            quoted += c;
-    }
-    return quoted + '"';
 }
 
 /* waits until the game has handled everything sent and queued so far */
@@ -112,24 +97,29 @@ std::string FocusName()
     return "";
 }
 
+/* the view every scenario driver gives, and what only this one reads:
+   the caption, the client size and whether each box takes input */
 std::string View()
 {
+    brodolan::test::ScreenView view;
+    for (int slot = 0; slot < 16; ++slot) {
+        view.captions[slot] = Text(Control("Check1", slot));
+        view.ticks[slot] = SendMessageW(Control("Check1", slot), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    view.banks = {TakesInput(Control("Frame1", 0)), TakesInput(Control("Frame1", 1))};
+    view.move = TakesInput(Control("Command1", 0));
+    view.log = Text(Control("Text1", 0));
+    view.focus = FocusName();
     RECT client;
     GetClientRect(g_window, &client);
     std::ostringstream out;
-    out << std::boolalpha << "{\"title\":" << Json(Text(g_window)) << ",\"client\":[" << client.right << "," << client.bottom << "]";
-    out << ",\"captions\":[";
+    std::string json = brodolan::test::ToJson(view);
+    json.pop_back();
+    out << json << ",\"title\":" << brodolan::test::Json(Text(g_window)) << ",\"client\":[" << client.right << ","
+        << client.bottom << "],\"boxInput\":[";
     for (int slot = 0; slot < 16; ++slot)
-        out << (slot ? "," : "") << Json(Text(Control("Check1", slot)));
-    out << "],\"ticks\":[";
-    for (int slot = 0; slot < 16; ++slot)
-        out << (slot ? "," : "") << (SendMessageW(Control("Check1", slot), BM_GETCHECK, 0, 0) == BST_CHECKED);
-    out << "],\"boxInput\":[";
-    for (int slot = 0; slot < 16; ++slot)
-        out << (slot ? "," : "") << TakesInput(Control("Check1", slot));
-    out << "],\"banks\":[" << TakesInput(Control("Frame1", 0)) << "," << TakesInput(Control("Frame1", 1)) << "]";
-    out << ",\"move\":" << TakesInput(Control("Command1", 0)) << ",\"clear\":" << TakesInput(Control("Command1", 1));
-    out << ",\"log\":" << Json(Text(Control("Text1", 0))) << ",\"focus\":" << Json(FocusName()) << "}";
+        out << (slot ? "," : "") << (TakesInput(Control("Check1", slot)) ? "true" : "false");
+    out << "]}";
     return out.str();
 }
 

@@ -22,8 +22,9 @@ def use_wine_display():
 class Game:
     """brodolan.exe under Wine, found by its caption, and the window driver."""
 
-    def __init__(self, game, driver):
-        self.process = subprocess.Popen(["wine", game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def __init__(self, game, driver, arguments=()):
+        self.process = subprocess.Popen(["wine", game, *arguments], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         found = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Веслорид$"],
                                capture_output=True, text=True)
         if found.returncode != 0:

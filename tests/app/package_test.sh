@@ -37,7 +37,7 @@ man -l "$work/prefix/share/man/man6/brodolan-solve.6.gz" 2>&1 >/dev/null | grep 
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/deb" >/dev/null 2>&1) \
     || fail "cpack could not build the package"
 deb=$(ls "$work"/deb/*.deb)
-lintian_report=$(lintian --pedantic --info --display-level '>=pedantic' "$deb" 2>&1 | grep -v 'root privileges' || true)
+lintian_report=$(lintian --pedantic --display-info "$deb" 2>&1 | grep -v 'root privileges' || true)
 printf '%s\n' "$lintian_report"
 ! grep -E '^[EW]: ' <<<"$lintian_report" >/dev/null || fail "lintian finds errors or warnings"
 [ "$(dpkg-deb -f "$deb" Version)" = "1.00" ] || fail "package version is $(dpkg-deb -f "$deb" Version)"

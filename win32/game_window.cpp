@@ -116,6 +116,12 @@ GameWindow::GameWindow(HINSTANCE instance)
     windowClass.lpszClassName = WindowClass;
     RegisterClassExW(&windowClass);
 
+    if (SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))
+        && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                   reinterpret_cast<void**>(&m_annotations)))) {
+        m_annotations = nullptr;
+        CoUninitialize();
+    }
     m_background = CreateSolidBrush(ToColorRef(WindowBackground));
     m_logBackground = GetSysColorBrush(COLOR_WINDOW);
     for (int i = 0; i < ControlCount; ++i) {
@@ -130,6 +136,9 @@ GameWindow::GameWindow(HINSTANCE instance)
 
     m_shownLog = m_state.LogText;
     SetWindowTextW(m_controls[TableIndex("Text1", 0)], Wide(m_shownLog).c_str());
+    annotate(m_controls[TableIndex("Text1", 0)], LogName);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        annotate(m_controls[FirstBox + slot], EmptyPlaceName);  // until a name is shown
     HandleStart(m_state);
     showState();
     m_focus = m_controls[TableIndex("Text1", 0)];  // the first control in tab order
@@ -143,6 +152,10 @@ GameWindow::~GameWindow()
         DeleteObject(brush);
     DeleteObject(m_background);
     DeleteObject(m_font);
+    if (m_annotations) {
+        m_annotations->Release();
+        CoUninitialize();
+    }
 }
 
 void GameWindow::show(int how)
@@ -226,6 +239,7 @@ void GameWindow::showState()
         HWND box = m_controls[FirstBox + slot];
         if (shown.label != m_shownLabels[slot]) {
             SetWindowTextW(box, Wide(shown.label).c_str());
+            annotate(box, BoxName(m_state, slot));
             m_shownLabels[slot] = shown.label;
         }
         if ((SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != shown.tick)
@@ -330,6 +344,13 @@ void GameWindow::drawButton(const DRAWITEMSTRUCT& item)
     }
 }
 
+void GameWindow::annotate(HWND control, std::string_view name)
+{
+    if (m_annotations)
+        m_annotations->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                      Wide(name).c_str());
+}
+
 HBRUSH GameWindow::brushFor(HWND control) const
 {
     for (int i = 0; i < ControlCount; ++i) {
@@ -406,6 +427,10 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
+        if (m_annotations) {
+            for (HWND control : m_controls)
+                m_annotations->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_NAME, 1);
+        }
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         m_window = nullptr;
         PostQuitMessage(0);

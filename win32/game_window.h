@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -52,6 +54,8 @@ private:
     void paintBackground(HDC dc);
     void drawButton(const DRAWITEMSTRUCT& item);
     HBRUSH brushFor(HWND control) const;
+    /* the name a screen reader gives `control`, where its caption says nothing */
+    void annotate(HWND control, std::string_view name);
 
     HWND m_window = nullptr;
     CrossingState m_state;
@@ -63,6 +67,7 @@ private:
     int m_dpi = 96;
     HWND m_focus = nullptr;             /* restored when the window is activated again */
     bool m_showing = false;             /* inside showState: check marks written by the window */
+    IAccPropServices* m_annotations = nullptr; /* names for screen readers, where Windows offers them */
     std::array<std::string_view, SlotCount> m_shownLabels{};
     std::string m_shownLog;
 };

@@ -6,7 +6,7 @@
 set -euo pipefail
 game=$1 solver=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-system_dlls='^(KERNEL32|USER32|GDI32|msvcrt|ADVAPI32|SHELL32|COMCTL32)\.dll$'
+system_dlls='^(KERNEL32|USER32|GDI32|msvcrt|ole32|ADVAPI32|SHELL32|COMCTL32)\.dll$'
 
 for exe in "$game" "$solver"; do
     headers=$(x86_64-w64-mingw32-objdump -p "$exe")

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the browser tests on the built page, with Playwright from the locked
-# npm packages and Debian's Chromium.
-# Usage: web_test.sh BRODOLAN_HTML OUTPUT_DIR
+# npm packages and Debian's Chromium; with --install, only installs those
+# packages (once) for every browser test.
+# Usage: web_test.sh BRODOLAN_HTML OUTPUT_DIR | web_test.sh --install
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ -d "$here/node_modules/playwright-core" ] || (cd "$here" && npm ci --no-audit --no-fund >/dev/null)
+[ "$1" = --install ] && exit 0
 export BRODOLAN_HTML=$(realpath "$1") SHOTS=$(realpath "$2")
 cd "$here"
 exec node --test --test-reporter=spec game_page.test.mjs

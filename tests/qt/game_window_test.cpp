@@ -112,8 +112,10 @@ private slots:
     void windowCarriesItsTitleAndIcon()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Веслорид"));
-        for (int size : {16, 32, 64})
-            QCOMPARE(window->windowIcon().pixmap(size, size).size(), QSize(size, size));
+        // drawn at each size, not one picture scaled up or down
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (int size : {16, 32, 64, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         verifyShowsTheRecord();
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game_window.h"
 
+#include "announcer.h"
 #include "bank_frame.h"
 #include "commands.h"
 #include "control_table.h"
@@ -119,6 +120,7 @@ GameWindow::GameWindow(QWidget* parent)
             widget->hide();
         tabOrder[control.tabOrder] = widget;
     }
+    m_announcer = new Announcer(this);
     for (auto next = std::next(tabOrder.begin()); next != tabOrder.end(); ++next)
         setTabOrder(std::prev(next)->second, next->second);
 
@@ -131,14 +133,16 @@ GameWindow::GameWindow(QWidget* parent)
 
 void GameWindow::boxToggled(int slot, bool ticked)
 {
-    PlayerChangedTick(m_state, slot, ticked);
+    const std::string news = PlayerChangedTick(m_state, slot, ticked);
     showState();
+    m_announcer->announce(ToQString(news));
 }
 
 void GameWindow::commandClicked(int index)
 {
-    PlayerPressed(m_state, index);
+    const std::string news = PlayerPressed(m_state, index);
     showState();
+    m_announcer->announce(ToQString(news));
 }
 
 void GameWindow::showState()
@@ -158,6 +162,8 @@ void GameWindow::showState()
     }
     for (int bank : {LeftBank, RightBank})
         m_frames[bank]->setEnabled(m_state.BankInputEnabled[bank]);
+    if (!m_state.MoveEnabled && m_commands[MoveCommand]->hasFocus())
+        m_log->setFocus();  // the focus stays on a control that takes input
     m_commands[MoveCommand]->setEnabled(m_state.MoveEnabled);
     if (m_state.LogText != m_shownLog) {
         m_shownLog = m_state.LogText;

@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace brodolan {
 
+class Announcer;
+
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ private:
     std::array<QWidget*, 2> m_frames{};  /* Frame1 0 and 1 */
     std::array<QPushButton*, 2> m_commands{};
     QPlainTextEdit* m_log = nullptr;
+    Announcer* m_announcer = nullptr;
     std::array<std::string_view, SlotCount> m_shownLabels{};
     std::string m_shownLog;
 };

@@ -55,19 +55,21 @@ std::string Board(const CrossingState& state)
     return board;
 }
 
-void Play(CrossingState& state, std::string_view events)
+std::string Play(CrossingState& state, std::string_view events)
 {
     std::istringstream in{std::string(events)};
+    std::string heard;
     for (std::string event; in >> event;) {
         if (event == "M")
-            PlayerPressed(state, MoveCommand);
+            heard = PlayerPressed(state, MoveCommand);
         else if (event == "C")
-            PlayerPressed(state, ClearCommand);
+            heard = PlayerPressed(state, ClearCommand);
         else {
             const int slot = std::stoi(event);
-            PlayerChangedTick(state, slot, !state.Slots[slot].tick);
+            heard = PlayerChangedTick(state, slot, !state.Slots[slot].tick);
         }
     }
+    return heard;
 }
 
 int TickedBoxes(const CrossingState& state)

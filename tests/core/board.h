@@ -28,7 +28,8 @@ CrossingState MakeState(std::string_view board);
 
 std::string Board(const CrossingState& state);
 
-void Play(CrossingState& state, std::string_view events);
+/* plays `events`; what the last of them announced to a screen reader */
+std::string Play(CrossingState& state, std::string_view events);
 
 int TickedBoxes(const CrossingState& state);
 

@@ -2,7 +2,8 @@
 // The Qt game window behind the scenario drivers' protocol, on the offscreen
 // platform: clicks and keys go in through Qt Test, the view is read from the
 // widgets. One command a line, one answer a line: reset, tick SLOT, press
-// INDEX, key tab|space|enter, view.
+// INDEX, key tab|space|enter, view (with what the window's announcer told).
+#include "announcer.h"
 #include "game_window.h"
 #include "view_json.h"
 
@@ -21,6 +22,7 @@ using namespace brodolan;
 namespace {
 
 std::unique_ptr<GameWindow> g_window;
+std::string g_heard; /* told to a screen reader during the last event */
 
 template <typename T>
 T* Control(const char* name, int index)
@@ -31,6 +33,8 @@ T* Control(const char* name, int index)
 void Open()
 {
     g_window = std::make_unique<GameWindow>();
+    QObject::connect(g_window->findChild<Announcer*>(), &Announcer::announced,
+                     [](const QString& news) { g_heard += news.toStdString(); });
     g_window->show();
     QApplication::setActiveWindow(g_window.get());
     if (!QTest::qWaitForWindowActive(g_window.get()))
@@ -49,6 +53,7 @@ std::string View()
         view.banks[bank] = Control<QGroupBox>("Frame1", bank)->isEnabled();
     view.move = Control<QAbstractButton>("Command1", 0)->isEnabled();
     view.log = Control<QPlainTextEdit>("Text1", 0)->toPlainText().toStdString();
+    view.heard = g_heard;
     if (QWidget* focus = QApplication::focusWidget())
         view.focus = focus->objectName().toStdString();
     return test::ToJson(view);
@@ -65,6 +70,8 @@ int main(int argc, char* argv[])
         std::string verb, argument;
         in >> verb >> argument;
         std::string answer = "ok";
+        if (verb != "view")
+            g_heard.clear();
         if (verb == "reset") {
             g_window.reset();
             Open();

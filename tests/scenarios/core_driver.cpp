@@ -2,7 +2,8 @@
 // The crossing logic itself behind the scenario drivers' protocol: the
 // reference every front-end is compared with. One command a line, one answer
 // a line: reset, tick SLOT (a click on the box), press INDEX, key NAME (no
-// keyboard here: "unsupported"), view (the record as JSON).
+// keyboard here: "unsupported"), view (the record as JSON, with the news
+// the last event told).
 #include "board.h"
 #include "player_events.h"
 #include "view_json.h"
@@ -16,18 +17,20 @@ using namespace brodolan::test;
 int main()
 {
     CrossingState state = Started();
+    std::string heard;
     for (std::string line; std::getline(std::cin, line);) {
         std::istringstream in(line);
         std::string verb;
         int argument = -1;
         in >> verb >> argument;
         std::string answer = "ok";
-        if (verb == "reset")
+        if (verb == "reset") {
             state = Started();
-        else if (verb == "tick" && IsValidSlot(argument))
-            PlayerChangedTick(state, argument, !state.Slots[argument].tick);
+            heard.clear();
+        } else if (verb == "tick" && IsValidSlot(argument))
+            heard = PlayerChangedTick(state, argument, !state.Slots[argument].tick);
         else if (verb == "press")
-            PlayerPressed(state, argument);
+            heard = PlayerPressed(state, argument);
         else if (verb == "key")
             answer = "unsupported";
         else if (verb == "view") {
@@ -39,6 +42,7 @@ int main()
             view.banks = state.BankInputEnabled;
             view.move = state.MoveEnabled;
             view.log = state.LogText;
+            view.heard = heard;
             answer = ToJson(view);
         } else
             answer = "error: " + line;

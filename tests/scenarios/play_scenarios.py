@@ -8,7 +8,7 @@ Usage: play_scenarios.py SCENARIOS FRONT_END --driver CMD --reference CMD [--ran
 
 CMD is a driver's command line: a program that takes one command a line
 (reset, tick SLOT, press INDEX, key tab|space|enter, view) and answers one
-line. "wine-game GAME_EXE DRIVER_EXE" plays the Windows game under Wine."""
+line; the view includes what a screen reader was told during the last event. "wine-game GAME_EXE DRIVER_EXE" plays the Windows game under Wine."""
 import argparse
 import json
 import os
@@ -128,6 +128,10 @@ def shown(view, kind, rules):
         return "on" if view["move"] else "off"
     if kind == "log":
         return "rules" if view["log"] == rules else json.dumps(view["log"], ensure_ascii=False)
+    if kind == "focus":
+        return view["focus"]
+    if kind == "heard":
+        return json.dumps(view["heard"], ensure_ascii=False) if view["heard"] else "nothing"
     raise ValueError("unknown check " + kind)
 
 

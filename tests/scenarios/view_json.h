@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the scenario drivers answer to "view": the front-end's screen as one
 // line of JSON (each box's caption and tick, whether each bank and Move take
-// input, the log's text and the control with the focus).
+// input, the log's text, the control with the focus and what a screen reader
+// was told during the last event).
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@ struct ScreenView {
     bool move = false;
     std::string log;
     std::string focus;  /* NAME_INDEX of the focused control, or empty */
+    std::string heard;  /* the news told during the last event, or empty */
 };
 
 inline std::string Json(std::string_view text)
@@ -48,7 +50,7 @@ inline std::string ToJson(const ScreenView& view)
     for (std::size_t i = 0; i < view.ticks.size(); ++i)
         out << (i ? "," : "") << view.ticks[i];
     out << "],\"banks\":[" << view.banks[0] << "," << view.banks[1] << "],\"move\":" << view.move
-        << ",\"log\":" << Json(view.log) << ",\"focus\":" << Json(view.focus) << "}";
+        << ",\"log\":" << Json(view.log) << ",\"focus\":" << Json(view.focus) << ",\"heard\":" << Json(view.heard) << "}";
     return out.str();
 }
 

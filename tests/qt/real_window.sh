@@ -64,9 +64,19 @@ for region in "137x20+32+120:mother left" "137x20+32+160:daughter left" \
               "137x20+320+120:mother right" "137x20+320+160:daughter right" "455x135+17+257:log"; do
     [ "$(changed real_window_start real_window_crossed "${region%%:*}")" -gt 0 ] || fail "${region#*:} did not change"
 done
+# the bank without the boat still shows its names plainly: contrast 4.5:1 at least
+python3 "$(dirname "$0")/../contrast.py" "$out/real_window_crossed.png" 110x18+50+62 4.5 >"$work/contrast" \
+    || fail "the policeman's name on the bank without the boat has a contrast of $(cat "$work/contrast")"
 for region in "393x25+40+0:title" "105x25+192+200:Clear"; do
     [ "$(changed real_window_start real_window_crossed "${region%%:*}")" -eq 0 ] || fail "${region#*:} changed"
 done
+
+# The focus shows on an empty box too: from Move past the log and Clear to
+# the policeman's empty place on the right, beside the box where no caption is.
+xdotool key --window "$window" Tab Tab Tab
+shot real_window_focus
+[ "$(changed real_window_crossed real_window_focus 100x20+345+60)" -gt 0 ] \
+    || fail "no focus is drawn on the empty box"
 
 "$close_window" "$window"
 status=0

@@ -22,8 +22,9 @@ std::string Text(std::string_view text)
 class Game {
 public:
     Game() { HandleStart(m_state); }
-    void changeTick(int slot, bool ticked) { PlayerChangedTick(m_state, slot, ticked); }
-    void press(int index) { PlayerPressed(m_state, index); }
+    /* each returns what to tell a screen reader, or "" */
+    std::string changeTick(int slot, bool ticked) { return PlayerChangedTick(m_state, slot, ticked); }
+    std::string press(int index) { return PlayerPressed(m_state, index); }
     std::string label(int slot) const { return IsValidSlot(slot) ? Text(m_state.Slots[slot].label) : ""; }
     bool tick(int slot) const { return IsValidSlot(slot) && m_state.Slots[slot].tick; }
     std::string boxName(int slot) const { return IsValidSlot(slot) ? Text(BoxName(m_state, slot)) : ""; }

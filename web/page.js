@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The game page: builds the window from the design table with the browser's
 // own controls, passes every change of a check mark and every button press
-// to the crossing logic, and afterwards copies the record into the controls.
+// to the crossing logic, afterwards copies the record into the controls and
+// tells a screen reader the news through a polite live region.
 "use strict";
 
 const TwipsPerPixel = 15; // 1440 twips an inch, 96 CSS pixels an inch
@@ -37,6 +38,12 @@ Brodolan().then((logic) => {
   const frames = [], boxes = [], captions = [], buttons = [];
   let log = null;
   const shown = { labels: [], log: null };
+  const news = document.getElementById("news");
+
+  /* a new text node each time, so the same news twice is spoken twice */
+  function tell(text) {
+    if (text) news.textContent = text;
+  }
 
   function show() {
     for (let slot = 0; slot < boxes.length; ++slot) {
@@ -49,6 +56,8 @@ Brodolan().then((logic) => {
       boxes[slot].checked = game.tick(slot); // a written check mark raises no event
     }
     frames.forEach((frame, bank) => { frame.disabled = !game.bankEnabled(bank); });
+    if (!game.moveEnabled() && document.activeElement === buttons[0])
+      log.focus(); // the focus stays on a control that takes input
     buttons[0].disabled = !game.moveEnabled();
     const text = game.log();
     if (text !== shown.log) {
@@ -84,7 +93,7 @@ Brodolan().then((logic) => {
         element = document.createElement("button");
         element.type = "button";
         element.textContent = control.text;
-        element.addEventListener("click", () => { game.press(control.index); show(); });
+        element.addEventListener("click", () => { const heard = game.press(control.index); show(); tell(heard); });
         buttons[control.index] = element;
         break;
       case "list":
@@ -110,7 +119,7 @@ Brodolan().then((logic) => {
     const box = document.createElement("input");
     const caption = document.createElement("span");
     box.type = "checkbox";
-    box.addEventListener("change", () => { game.changeTick(control.index, box.checked); show(); });
+    box.addEventListener("change", () => { const heard = game.changeTick(control.index, box.checked); show(); tell(heard); });
     label.append(box, caption);
     place(label, control);
     const frame = frames[Math.floor(control.index / 8)];

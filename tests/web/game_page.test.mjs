@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The browser's game, played in Debian's Chromium from the file on disk: the
-// opening page, the log, the accessibility tree, the designed size and
-// colours, and a phone's narrow screen. (The game's behaviour is played by
-// the shared scenarios.)
+// opening page, the log, the accessibility tree and the live region, the
+// designed size and colours, what low vision needs, and a phone's narrow
+// screen. (The game's behaviour, and what is heard after each event, are
+// played by the shared scenarios.)
 // Usage: BRODOLAN_HTML=/path/brodolan.html SHOTS=/dir node --test game_page.test.mjs
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -94,6 +95,11 @@ test("the browser's accessibility tree names every box, bank, button and the log
   assert.deepEqual(named("group"), ["Ляв бряг", "Десен бряг"]);
   assert.deepEqual(named("button"), ["Чисти", "Мести"]);
   assert.deepEqual(named("textbox"), ["Дневник на прекосяванията"]);
+  const region = nodes.find((n) => !n.ignored && n.role?.value === "status"
+                                  && n.properties?.some((p) => p.name === "live" && p.value.value === "polite"));
+  assert.ok(region, "no polite status region");
+  const said = nodes.filter((n) => region.childIds.includes(n.nodeId)).map((n) => n.name?.value);
+  assert.deepEqual(said, ["1 Баща Син нисък"], "the live region does not hold the crossing");
 });
 
 test("the game stands 487 × 400 in the designed colours", async () => {
@@ -109,6 +115,45 @@ test("the game stands 487 × 400 in the designed colours", async () => {
                                       ["left person box", 160, 70, "0,192,0"], ["right person box", 448, 70, "0,192,192"],
                                       ["Move", 196, 60, "0,255,0"], ["Clear", 196, 212, "255,0,0"]])
     assert.equal(colour(x, y), wanted, `${what} at ${x},${y}`);
+});
+
+const contrast = (image, region) =>
+  Number(execFileSync("python3", [new URL("../contrast.py", import.meta.url).pathname, image, region]).toString().split(" ")[0]);
+
+test("the names on the bank without the boat read plainly, and every box's edge stands out", async () => {
+  const page = await game();
+  await play(page, "2 6 M");
+  const path = `${shots}/web_contrast.png`;
+  await page.screenshot({ path, clip: { x: 0, y: 0, width: 487, height: 400 } });
+  const name = contrast(path, "100x18+50+62"); // the policeman, left behind
+  assert.ok(name >= 4.5, `the policeman's name has a contrast of ${name}`);
+  for (const [bank, x] of [["left", 32], ["right", 320]]) {
+    const edge = contrast(path, `18x18+${x}+61`);
+    assert.ok(edge >= 3, `a box's edge on the ${bank} bank has a contrast of ${edge}`);
+  }
+});
+
+test("no name is cut off when the reader spaces the text out", async () => {
+  const page = await game();
+  await page.addStyleTag({ content: "* { line-height: 1.5 !important; letter-spacing: 0.12em !important;"
+                                     + " word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }" });
+  const clipped = await page.evaluate(() => {
+    const cut = [];
+    for (const caption of document.querySelectorAll("[id^=Check1_] span, legend, button, .label")) {
+      const range = document.createRange();
+      range.selectNodeContents(caption);
+      const text = range.getBoundingClientRect();
+      for (let box = caption.parentElement; box; box = box.parentElement) {
+        if (getComputedStyle(box).overflow === "visible") continue;
+        const edge = box.getBoundingClientRect();
+        if (text.left < edge.left - 0.5 || text.right > edge.right + 0.5 || text.top < edge.top - 0.5
+            || text.bottom > edge.bottom + 0.5)
+          cut.push(caption.textContent + " by " + (box.id || box.tagName));
+      }
+    }
+    return cut;
+  });
+  assert.deepEqual(clipped, []);
 });
 
 test("on a phone's narrow screen the game fits the width and plays by touch", async () => {

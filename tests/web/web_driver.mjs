@@ -2,7 +2,8 @@
 // The browser's game behind the scenario drivers' protocol, in Debian's
 // Chromium: clicks and keys go in through Playwright, the view is read from
 // the page. One command a line, one answer a line: reset, tick SLOT, press
-// INDEX, key tab|space|enter, view.
+// INDEX, key tab|space|enter, view (with what the live region was given
+// during the last event).
 // Usage: node web_driver.mjs BRODOLAN_HTML
 import { createInterface } from "node:readline";
 import { resolve } from "node:path";
@@ -11,7 +12,18 @@ import { launch, openGame } from "./browser.mjs";
 
 const file = resolve(process.argv[2]);
 const browser = await launch();
-let page = await openGame(browser, file);
+let page = await listen(await openGame(browser, file));
+
+/* remembers each text written into the live region, as a screen reader hears it */
+async function listen(opened) {
+  await opened.evaluate(() => {
+    const news = document.querySelector("[aria-live]");
+    window.heard = [];
+    new MutationObserver(() => window.heard.push(news.textContent))
+      .observe(news, { childList: true, characterData: true, subtree: true });
+  });
+  return opened;
+}
 
 async function view() {
   return page.evaluate(() => {
@@ -24,15 +36,17 @@ async function view() {
       move: !document.querySelector("#Command1_0").disabled,
       log: document.querySelector("#Text1_0").value,
       focus: focus ? focus.id : "",
+      heard: window.heard.join(" "),
     });
   });
 }
 
 async function run(verb, argument) {
+  if (verb !== "view") await page.evaluate(() => { window.heard = []; });
   switch (verb) {
     case "reset":
       await page.context().close();
-      page = await openGame(browser, file);
+      page = await listen(await openGame(browser, file));
       return "ok";
     case "tick": // a click, as the player makes it; a disabled box takes none
       await page.click(`#Check1_${Number(argument)} input`, { force: true, timeout: 2000 });

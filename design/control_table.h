@@ -64,6 +64,20 @@ constexpr std::array<Control, ControlCount> MakeControlTable()
 
 inline constexpr std::array<Control, ControlCount> ControlTable = MakeControlTable();
 
+/* where control `name` `index` stands in ControlTable, or -1 */
+constexpr int TableIndex(std::string_view name, int index)
+{
+    for (int i = 0; i < ControlCount; ++i) {
+        if (ControlTable[i].name == name && ControlTable[i].index == index)
+            return i;
+    }
+    return -1;
+}
+inline constexpr int LogTableIndex = TableIndex("Text1", 0);
+inline constexpr int FirstBoxTableIndex = TableIndex("Check1", 0);  /* Check1 i follows at + i */
+constexpr int FrameTableIndex(int bank) { return TableIndex("Frame1", bank); }
+constexpr int ButtonTableIndex(int index) { return TableIndex("Command1", index); }
+
 /* what a screen reader calls a person box whose person is on the other bank */
 inline constexpr std::string_view EmptyPlaceName = "Празно място";
 /* what a screen reader calls the log box */

@@ -16,23 +16,9 @@ namespace {
 constexpr wchar_t WindowClass[] = L"BrodolanGameWindow";
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
+constexpr int NewsId = 700;      /* the live region, a control of no size outside the design */
+
 WNDPROC g_buttonProc = nullptr; /* the system's button procedure, under the boxes' own */
-
-COLORREF ToColorRef(Rgb rgb)
-{
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-int TableIndex(std::string_view name, int index)
-{
-    for (int i = 0; i < ControlCount; ++i) {
-        if (ControlTable[i].name == name && ControlTable[i].index == index)
-            return i;
-    }
-    return -1;
-}
-
-const int FirstBox = TableIndex("Check1", 0);
 
 /* GetDpiForWindow and AdjustWindowRectExForDpi exist from Windows 10 on */
 int DpiOf(HWND window)
@@ -66,7 +52,7 @@ RECT PlaceOf(const Control& control, int dpi)
 {
     int left = control.left, top = control.top;
     if (control.kind == Kind::PersonBox) {
-        const Control& frame = ControlTable[TableIndex("Frame1", BankOfSlot(control.index))];
+        const Control& frame = ControlTable[FrameTableIndex(BankOfSlot(control.index))];
         left += frame.left;
         top += frame.top;
     }
@@ -116,18 +102,6 @@ GameWindow::GameWindow(HINSTANCE instance)
     windowClass.lpszClassName = WindowClass;
     RegisterClassExW(&windowClass);
 
-    if (SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))
-        && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   reinterpret_cast<void**>(&m_annotations)))) {
-        m_annotations = nullptr;
-        CoUninitialize();
-    }
-    m_background = CreateSolidBrush(ToColorRef(WindowBackground));
-    m_logBackground = GetSysColorBrush(COLOR_WINDOW);
-    for (int i = 0; i < ControlCount; ++i) {
-        if (ControlTable[i].background.isSet())
-            m_brushes[i] = CreateSolidBrush(ToColorRef(ControlTable[i].background));
-    }
     const SIZE size = WindowSizeFor(96);
     CreateWindowExW(0, WindowClass, Wide(WindowTitle).c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                     size.cy, nullptr, nullptr, instance, this);
@@ -135,27 +109,21 @@ GameWindow::GameWindow(HINSTANCE instance)
     layOut(DpiOf(m_window));
 
     m_shownLog = m_state.LogText;
-    SetWindowTextW(m_controls[TableIndex("Text1", 0)], Wide(m_shownLog).c_str());
-    annotate(m_controls[TableIndex("Text1", 0)], LogName);
+    SetWindowTextW(m_controls[LogTableIndex], Wide(m_shownLog).c_str());
+    m_screenReader.name(m_controls[LogTableIndex], LogName);
+    m_screenReader.makeLive(m_news);
     for (int slot = 0; slot < SlotCount; ++slot)
-        annotate(m_controls[FirstBox + slot], EmptyPlaceName);  // until a name is shown
+        m_screenReader.name(m_controls[FirstBoxTableIndex + slot], EmptyPlaceName);  // until a name is shown
     HandleStart(m_state);
     showState();
-    m_focus = m_controls[TableIndex("Text1", 0)];  // the first control in tab order
+    m_focus = m_controls[LogTableIndex];  // the first control in tab order
 }
 
 GameWindow::~GameWindow()
 {
     if (m_window)
         DestroyWindow(m_window);
-    for (HBRUSH brush : m_brushes)
-        DeleteObject(brush);
-    DeleteObject(m_background);
     DeleteObject(m_font);
-    if (m_annotations) {
-        m_annotations->Release();
-        CoUninitialize();
-    }
 }
 
 void GameWindow::show(int how)
@@ -195,6 +163,9 @@ void GameWindow::createControls(HINSTANCE instance)
                 SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
         }
     }
+    /* shown, so that screen readers heed it, but of no size: nothing to see */
+    m_news = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, m_window,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(NewsId)), instance, nullptr);
 }
 
 void GameWindow::layOut(int dpi)
@@ -218,17 +189,24 @@ void GameWindow::layOut(int dpi)
 
 void GameWindow::boxChanged(int slot)
 {
-    const bool ticked = SendMessageW(m_controls[FirstBox + slot], BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const bool ticked = SendMessageW(m_controls[FirstBoxTableIndex + slot], BM_GETCHECK, 0, 0) == BST_CHECKED;
     if (ticked == m_state.Slots[slot].tick)
         return;
-    PlayerChangedTick(m_state, slot, ticked);
+    const std::string news = PlayerChangedTick(m_state, slot, ticked);
     showState();
+    tell(news);
 }
 
 void GameWindow::commandClicked(int index)
 {
-    PlayerPressed(m_state, index);
+    const std::string news = PlayerPressed(m_state, index);
     showState();
+    tell(news);
+}
+
+void GameWindow::tell(const std::string& news)
+{
+    ScreenReader::announce(m_news, news);
 }
 
 void GameWindow::showState()
@@ -236,10 +214,10 @@ void GameWindow::showState()
     m_showing = true;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const Slot& shown = m_state.Slots[slot];
-        HWND box = m_controls[FirstBox + slot];
+        HWND box = m_controls[FirstBoxTableIndex + slot];
         if (shown.label != m_shownLabels[slot]) {
             SetWindowTextW(box, Wide(shown.label).c_str());
-            annotate(box, BoxName(m_state, slot));
+            m_screenReader.name(box, BoxName(m_state, slot));
             m_shownLabels[slot] = shown.label;
         }
         if ((SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != shown.tick)
@@ -247,30 +225,41 @@ void GameWindow::showState()
     }
     for (int bank : {LeftBank, RightBank}) {
         const bool enabled = m_state.BankInputEnabled[bank];
-        enable(m_controls[TableIndex("Frame1", bank)], enabled);
+        enable(m_controls[FrameTableIndex(bank)], enabled);
         for (int p = 0; p < PersonCount; ++p)
-            enable(m_controls[FirstBox + SlotOf(p, bank)], enabled);
+            enable(m_controls[FirstBoxTableIndex + SlotOf(p, bank)], enabled);
     }
-    enable(m_controls[TableIndex("Command1", MoveCommand)], m_state.MoveEnabled);
-    if (m_state.LogText != m_shownLog) {
-        m_shownLog = m_state.LogText;
-        HWND log = m_controls[TableIndex("Text1", 0)];
-        SetWindowTextW(log, Wide(m_shownLog).c_str());
-        const LRESULT end = GetWindowTextLengthW(log);
-        SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(end), end);
-        SendMessageW(log, EM_SCROLLCARET, 0, 0);
-    }
+    enable(m_controls[ButtonTableIndex(MoveCommand)], m_state.MoveEnabled);
+    if (m_state.LogText != m_shownLog)
+        showLog();
     m_showing = false;
 }
 
-/* a control that loses its input hands the focus on, as in a dialog */
+void GameWindow::showLog()
+{
+    m_shownLog = m_state.LogText;
+    HWND log = m_controls[LogTableIndex];
+    SetWindowTextW(log, Wide(m_shownLog).c_str());
+    /* the last line with text, which "read current line" then reads */
+    LRESULT line = SendMessageW(log, EM_GETLINECOUNT, 0, 0) - 1;
+    if (line > 0 && SendMessageW(log, EM_LINELENGTH, SendMessageW(log, EM_LINEINDEX, line, 0), 0) == 0)
+        --line;
+    const LRESULT start = SendMessageW(log, EM_LINEINDEX, line, 0);
+    SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(start), start);
+    SendMessageW(log, EM_SCROLLCARET, 0, 0);
+}
+
+/* a control that loses its input hands the focus on, as in a dialog; Move
+   hands it to the log, where the news of the game's end can be read */
 void GameWindow::enable(HWND control, bool enabled)
 {
     if ((IsWindowEnabled(control) != FALSE) == enabled)
         return;
     const bool hadFocus = GetFocus() == control;
+    if (hadFocus && control == m_controls[ButtonTableIndex(MoveCommand)])
+        SetFocus(m_controls[LogTableIndex]);
     EnableWindow(control, enabled);
-    if (hadFocus)
+    if (hadFocus && GetFocus() == control)
         SetFocus(GetNextDlgTabItem(m_window, control, FALSE));
 }
 
@@ -309,55 +298,13 @@ bool GameWindow::takeKey(MSG& message)
     return true;
 }
 
-void GameWindow::paintBackground(HDC dc)
-{
-    RECT client;
-    GetClientRect(m_window, &client);
-    FillRect(dc, &client, m_background);
-    for (int bank : {LeftBank, RightBank}) {
-        const int i = TableIndex("Frame1", bank);
-        const RECT frame = PlaceOf(ControlTable[i], m_dpi);
-        FillRect(dc, &frame, m_brushes[i]);
-    }
-}
-
-void GameWindow::drawButton(const DRAWITEMSTRUCT& item)
-{
-    HDC dc = item.hDC;
-    RECT rect = item.rcItem;
-    const bool pressed = item.itemState & ODS_SELECTED;
-    FillRect(dc, &rect, brushFor(item.hwndItem));
-    DrawEdge(dc, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    wchar_t caption[32];
-    GetWindowTextW(item.hwndItem, caption, 32);
-    RECT text = rect;
-    if (pressed)
-        OffsetRect(&text, 1, 1);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, item.itemState & ODS_DISABLED ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_BTNTEXT));
-    HGDIOBJ oldFont = SelectObject(dc, m_font);
-    DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
-    if (item.itemState & ODS_FOCUS) {
-        InflateRect(&rect, -4, -4);
-        DrawFocusRect(dc, &rect);
-    }
-}
-
-void GameWindow::annotate(HWND control, std::string_view name)
-{
-    if (m_annotations)
-        m_annotations->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                                      Wide(name).c_str());
-}
-
-HBRUSH GameWindow::brushFor(HWND control) const
+int GameWindow::tableIndexOf(HWND control) const
 {
     for (int i = 0; i < ControlCount; ++i) {
         if (m_controls[i] == control)
-            return m_brushes[i] ? m_brushes[i] : m_logBackground;
+            return i;
     }
-    return m_background;
+    return -1;
 }
 
 LRESULT CALLBACK GameWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -372,14 +319,41 @@ LRESULT CALLBACK GameWindow::windowProc(HWND window, UINT message, WPARAM wParam
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-/* a box's own procedure sees every change of its check mark, however made */
+/* A box's own procedure sees every change of its check mark, however made.
+   It draws a box that takes no input in full, and the focus on an empty one. */
 LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(GetParent(box), GWLP_USERDATA));
+    const int slot = GetDlgCtrlID(box) - ControlId("Check1", 0);
+    if (message == WM_PAINT && self && !IsWindowEnabled(box)) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(box, &paint);
+        self->m_appearance.paintDisabledBox(box, dc, FirstBoxTableIndex + slot, self->m_font, self->m_dpi);
+        EndPaint(box, &paint);
+        return 0;
+    }
     const LRESULT result = CallWindowProcW(g_buttonProc, box, message, wParam, lParam);
-    if (message == BM_SETCHECK) {
-        auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(GetParent(box), GWLP_USERDATA));
+    switch (message) {
+    case BM_SETCHECK:
         if (self && !self->m_showing)
-            self->boxChanged(GetDlgCtrlID(box) - ControlId("Check1", 0));
+            self->boxChanged(slot);
+        [[fallthrough]];
+    case WM_SETTEXT:
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE:
+        /* the system draws some of these at once, in its own way: draw again */
+        InvalidateRect(box, nullptr, FALSE);
+        break;
+    case WM_PAINT:
+        if (self && GetFocus() == box && GetWindowTextLengthW(box) == 0
+            && !(SendMessageW(box, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+            HDC dc = GetDC(box);
+            Appearance::drawEmptyBoxFocus(box, dc, self->m_dpi);
+            ReleaseDC(box, dc);
+        }
+        break;
     }
     return result;
 }
@@ -399,19 +373,25 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX: {
-        HBRUSH brush = brushFor(reinterpret_cast<HWND>(lParam));
-        LOGBRUSH colour;
-        GetObjectW(brush, sizeof colour, &colour);
-        SetBkColor(reinterpret_cast<HDC>(wParam), colour.lbColor);
-        return reinterpret_cast<LRESULT>(brush);
-    }
-    case WM_DRAWITEM:
-        drawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CTLCOLORLISTBOX:
+        return reinterpret_cast<LRESULT>(
+            m_appearance.colour(reinterpret_cast<HDC>(wParam), tableIndexOf(reinterpret_cast<HWND>(lParam))));
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        m_appearance.drawButton(item, tableIndexOf(item.hwndItem), m_font);
         return TRUE;
+    }
     case WM_ERASEBKGND:
-        paintBackground(reinterpret_cast<HDC>(wParam));
+        m_appearance.paintBackground(m_window, reinterpret_cast<HDC>(wParam), m_dpi);
         return 1;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        /* a high-contrast theme switched on or off, or other colours */
+        m_appearance.refresh();
+        InvalidateRect(m_window, nullptr, TRUE);
+        for (HWND control : m_controls)
+            InvalidateRect(control, nullptr, TRUE);
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = GetFocus(); focus && IsChild(m_window, focus))
@@ -427,10 +407,9 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
-        if (m_annotations) {
-            for (HWND control : m_controls)
-                m_annotations->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_NAME, 1);
-        }
+        for (HWND control : m_controls)
+            m_screenReader.forget(control);
+        m_screenReader.forget(m_news);
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         m_window = nullptr;
         PostQuitMessage(0);

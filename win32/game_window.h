@@ -4,11 +4,11 @@
 // makes to the crossing logic.
 #pragma once
 
+#include "appearance.h"
 #include "crossing_state.h"
+#include "screen_reader.h"
 
 #include <windows.h>
-
-#include <oleacc.h>
 
 #include <array>
 #include <string>
@@ -45,29 +45,29 @@ private:
     void createControls(HINSTANCE instance);
     /* places, sizes and fonts for `dpi` dots an inch */
     void layOut(int dpi);
+    /* the event's news, told to a screen reader after the screen shows its outcome */
+    void tell(const std::string& news);
     /* the check mark of a box may have changed, by any means */
     void boxChanged(int slot);
     void commandClicked(int index);
     /* writes the record into the controls; writes raise no events */
     void showState();
+    /* writes the log and leaves its caret at the start of its last line */
+    void showLog();
     void enable(HWND control, bool enabled);
-    void paintBackground(HDC dc);
-    void drawButton(const DRAWITEMSTRUCT& item);
-    HBRUSH brushFor(HWND control) const;
-    /* the name a screen reader gives `control`, where its caption says nothing */
-    void annotate(HWND control, std::string_view name);
+    /* where `control` stands in the design table, or -1 */
+    int tableIndexOf(HWND control) const;
 
     HWND m_window = nullptr;
     CrossingState m_state;
     std::array<HWND, 24> m_controls{};  /* in the order of the design table */
-    std::array<HBRUSH, 24> m_brushes{}; /* the design's background of each control, or null */
-    HBRUSH m_background = nullptr;
-    HBRUSH m_logBackground = nullptr;
+    HWND m_news = nullptr;              /* the live region a screen reader speaks from */
+    Appearance m_appearance;
+    ScreenReader m_screenReader;
     HFONT m_font = nullptr;
     int m_dpi = 96;
     HWND m_focus = nullptr;             /* restored when the window is activated again */
     bool m_showing = false;             /* inside showState: check marks written by the window */
-    IAccPropServices* m_annotations = nullptr; /* names for screen readers, where Windows offers them */
     std::array<std::string_view, SlotCount> m_shownLabels{};
     std::string m_shownLog;
 };

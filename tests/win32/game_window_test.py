@@ -1,13 +1,19 @@
 # SPDX-License-Identifier: MIT
 """The Windows game under Wine on a virtual screen: its caption, size, first
-focus and colours, a crossing made with the real mouse, and closing it.
+focus and colours, a crossing made with the real mouse, the names left on the
+bank without the boat as readable as the others, the focus shown on an empty
+box, and closing it.
 (The game's behaviour is played by the shared scenarios.)
 Usage: game_window_test.py BRODOLAN_EXE WINDOW_DRIVER_EXE OUTPUT_DIR"""
+import os
 import subprocess
 import sys
 import time
 
 from wine_session import Game, fail, use_wine_display
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contrast import contrast  # noqa: E402
 
 game_exe, driver_exe, out = sys.argv[1:4]
 NAMES = ["Полицай", "Затворник", "Баща", "Майка", "Дъщеря малка", "Дъщеря голяма", "Син нисък", "Син висок"]
@@ -75,6 +81,20 @@ try:
     changed = subprocess.run(["compare", "-metric", "AE", picture, after, "null:"], capture_output=True, text=True)
     if changed.stderr.strip() in ("", "0"):
         fail("the screen did not change after the crossing")
+    ratio = contrast(after, "110x18+50+62")[0]  # the policeman, on the bank that takes no input
+    if ratio < 4.5:
+        fail("a name on the bank without the boat has a contrast of %.2f:1" % ratio)
+
+    # From Move past the log and Clear to the policeman's empty place on the right:
+    # the focus shows beside the box, where no caption is.
+    for _ in range(3):
+        game.ask("key tab")
+    expect("focus after three tabs", game.view()["focus"], "Check1_8")
+    focused = shot(game, "windows_focus")
+    changed = subprocess.run(["compare", "-metric", "AE", "-extract", "100x20+345+60", after, focused, "null:"],
+                             capture_output=True, text=True)
+    if changed.stderr.strip() in ("", "0"):
+        fail("no focus is drawn on the empty box")
 
     status = game.close()
     expect("exit status", status, 0)

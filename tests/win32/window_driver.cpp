@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Drives the game window from outside, as an automation tool would: finds it
 // by its caption, clicks its controls with BM_CLICK, types with SendInput and
-// reads what its controls show. A Windows console program, run under Wine
-// beside the game. It reads one command a line and answers one line:
+// reads what its controls show; hears, as a screen reader does, the live
+// region changes the game raises (WinEvents, out of context). A Windows
+// console program, run under Wine beside the game. It reads one command a
+// line and answers one line:
 //   tick SLOT     the box's default action (BM_CLICK), enabled or not
 //   press INDEX   the same on Command1 INDEX
 //   key NAME      tab, shift+tab, space or enter, typed to the focused control
 //   view          the window as JSON: title, client size, each box's caption,
 //                 tick and whether it takes input, the banks, Move, the log
-//                 and the control with the focus
+//                 and the control with the focus, and the text of each
+//                 live region change raised during the last command
 #include "control_ids.h"
+#include "screen_reader.h"
 #include "view_json.h"
 #include "wide_text.h"
 
@@ -25,6 +29,7 @@ using namespace brodolan::win32;
 namespace {
 
 HWND g_window = nullptr;
+std::string g_heard; /* the live region's text at each change raised during the last command */
 
 HWND Control(std::string_view name, int index)
 {
@@ -50,6 +55,21 @@ bool TakesInput(HWND control)
     return true;
 }
 
+void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND region, LONG, LONG, DWORD, DWORD)
+{
+    if (!g_heard.empty())
+        g_heard += ' ';
+    g_heard += Text(region);
+}
+
+/* takes the game's events that have come in */
+void Pump()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
 /* waits until the game has handled everything sent and queued so far */
 void Settle()
 {
@@ -58,6 +78,7 @@ void Settle()
         Sleep(30);
         SendMessageTimeoutW(g_window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &ignored);
     }
+    Pump();
 }
 
 void Key(WORD key, bool shift)
@@ -110,6 +131,8 @@ std::string View()
     view.move = TakesInput(Control("Command1", 0));
     view.log = Text(Control("Text1", 0));
     view.focus = FocusName();
+    Pump();
+    view.heard = g_heard;
     RECT client;
     GetClientRect(g_window, &client);
     std::ostringstream out;
@@ -130,11 +153,14 @@ std::string Run(const std::string& line)
     in >> verb >> argument;
     if (verb == "view")
         return View();
+    Pump();
+    g_heard.clear();
     if (verb == "tick" || verb == "press") {
         HWND control = Control(verb == "tick" ? "Check1" : "Command1", std::stoi(argument));
         if (!control)
             return "error: no such control";
         SendMessageW(control, BM_CLICK, 0, 0);  // handled in full before it returns
+        Pump();
         return "ok";
     }
     if (verb == "key") {
@@ -160,6 +186,9 @@ int main()
         std::puts("error: no window titled Веслорид");
         return 1;
     }
+    DWORD game = 0;
+    GetWindowThreadProcessId(g_window, &game);
+    SetWinEventHook(LiveRegionChanged, LiveRegionChanged, nullptr, Heard, game, 0, WINEVENT_OUTOFCONTEXT);
     std::puts("ready");
     std::fflush(stdout);
     for (std::string line; std::getline(std::cin, line);) {

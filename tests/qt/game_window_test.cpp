@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The real game window, driven by mouse clicks and keys on the offscreen platform.
+#include "announcer.h"
 #include "commands.h"
 #include "game_window.h"
+#include "player_events.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
@@ -154,11 +157,27 @@ private slots:
     // Whatever changes a check mark outside the mouse, the record follows or puts it back.
     void programmaticToggleIsRefusedOnADisabledBank()
     {
+        QSignalSpy heard(window->findChild<Announcer*>(), &Announcer::announced);
         box(12)->setChecked(true);
         QVERIFY(!box(12)->isChecked());
+        QCOMPARE(heard.value(0).value(0).toString(), FromUtf8(OtherBankNews));
         box(0)->toggle();
         QVERIFY(window->state().Slots[0].tick);
         verifyShowsTheRecord();
+    }
+
+    // The news reaches Orca as a notification that is shown anew; it must take
+    // neither the focus nor any room on the screen.
+    void newsIsANotificationThatTakesNoFocusAndNoRoom()
+    {
+        auto* news = window->findChild<Announcer*>();
+        QCOMPARE(QAccessible::queryAccessibleInterface(news)->role(), QAccessible::Notification);
+        clickAll("0 1 M");
+        QVERIFY(news->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(news)->text(QAccessible::Name),
+                 QStringLiteral("1 Полицай Затворник"));
+        QCOMPARE(news->size(), QSize(0, 0));
+        QCOMPARE(QApplication::focusWidget(), button(MoveCommand));
     }
 
     // A screen reader must not meet an unnamed box, a nameless bank or log.

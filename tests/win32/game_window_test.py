@@ -2,7 +2,8 @@
 """The Windows game under Wine on a virtual screen: its caption, size, first
 focus and colours, a crossing made with the real mouse, the names left on the
 bank without the boat as readable as the others, the focus shown on an empty
-box, and closing it.
+box, a box on the bank without the boat clicked by an assistive tool, the
+log's caret and view after a long game, and closing it.
 (The game's behaviour is played by the shared scenarios.)
 Usage: game_window_test.py BRODOLAN_EXE WINDOW_DRIVER_EXE OUTPUT_DIR"""
 import os
@@ -16,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from contrast import contrast  # noqa: E402
 
 game_exe, driver_exe, out = sys.argv[1:4]
+SHORTEST = "2 6 M 10 M 2 3 M 11 M 0 1 M 10 M 2 3 M 11 M 3 4 M 10 M 2 5 M 10 M 2 7 M"
 NAMES = ["Полицай", "Затворник", "Баща", "Майка", "Дъщеря малка", "Дъщеря голяма", "Син нисък", "Син висок"]
 
 
@@ -81,6 +83,7 @@ try:
     changed = subprocess.run(["compare", "-metric", "AE", picture, after, "null:"], capture_output=True, text=True)
     if changed.stderr.strip() in ("", "0"):
         fail("the screen did not change after the crossing")
+    expect("the log's caret, after a crossing", crossed["caret"], [0, True])
     ratio = contrast(after, "110x18+50+62")[0]  # the policeman, on the bank that takes no input
     if ratio < 4.5:
         fail("a name on the bank without the boat has a contrast of %.2f:1" % ratio)
@@ -95,6 +98,20 @@ try:
                              capture_output=True, text=True)
     if changed.stderr.strip() in ("", "0"):
         fail("no focus is drawn on the empty box")
+
+    # BM_CLICK, an assistive tool's default action, reaches a box that takes no input
+    game.ask("tick 0")
+    refused = game.view()
+    expect("a box on the bank without the boat", refused["ticks"][0], False)
+    expect("what a screen reader hears of it", refused["heard"], "Лодката е на другия бряг.")
+
+    # after the shortest game the caret stands on the congratulation, in view
+    won = game.play("C " + SHORTEST)
+    expect("heard after the last crossing", won["heard"],
+           "13 Баща Син висок. Поздравления! Всички са на отсрещния бряг.")
+    expect("the log's caret after the shortest game", won["caret"], [13, True])
+    if won["firstVisibleLine"] < 7:
+        fail("the log shows lines from %d on: the congratulation is out of view" % won["firstVisibleLine"])
 
     status = game.close()
     expect("exit status", status, 0)

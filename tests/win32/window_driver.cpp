@@ -9,9 +9,11 @@
 //   press INDEX   the same on Command1 INDEX
 //   key NAME      tab, shift+tab, space or enter, typed to the focused control
 //   view          the window as JSON: title, client size, each box's caption,
-//                 tick and whether it takes input, the banks, Move, the log
-//                 and the control with the focus, and the text of each
-//                 live region change raised during the last command
+//                 tick and whether it takes input, the banks, Move, the log,
+//                 the log's caret (its line, and whether at the line's start)
+//                 and first visible line, the control with the focus, and
+//                 the text of each live region change raised during the
+//                 last command
 #include "control_ids.h"
 #include "screen_reader.h"
 #include "view_json.h"
@@ -138,8 +140,14 @@ std::string View()
     std::ostringstream out;
     std::string json = brodolan::test::ToJson(view);
     json.pop_back();
+    HWND log = Control("Text1", 0);
+    DWORD caret = 0;
+    SendMessageW(log, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+    const LRESULT caretLine = SendMessageW(log, EM_LINEFROMCHAR, caret, 0);
+    const bool atLineStart = SendMessageW(log, EM_LINEINDEX, caretLine, 0) == static_cast<LRESULT>(caret);
     out << json << ",\"title\":" << brodolan::test::Json(Text(g_window)) << ",\"client\":[" << client.right << ","
-        << client.bottom << "],\"boxInput\":[";
+        << client.bottom << "],\"caret\":[" << caretLine << "," << (atLineStart ? "true" : "false")
+        << "],\"firstVisibleLine\":" << SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0) << ",\"boxInput\":[";
     for (int slot = 0; slot < 16; ++slot)
         out << (slot ? "," : "") << (TakesInput(Control("Check1", slot)) ? "true" : "false");
     out << "]}";

@@ -6,19 +6,7 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1 here=$(dirname "$0")
-work=$(mktemp -d)
-chmod 700 "$work"
-cleanup() {
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/virtual_screen.sh"
 
 # One D-Bus session for the bus, the program and the reader; all end with it.
 dbus-run-session -- bash -c '

@@ -8,13 +8,8 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1 core_driver=$2 scenarios=$3 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-chmod 700 "$work"
-cleanup() {
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/virtual_screen.sh"
+export ORCA_DEBUG_LOG="$work/orca.log"
 
 # Orca's own settings: no speech, no braille, and a log written line by line
 mkdir -p "$work/home/.local/share/orca" "$work/python"
@@ -32,12 +27,6 @@ def open(file, *args, **kwargs):
     return _open(file, *args, **kwargs)
 builtins.open = open
 PY
-
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" ORCA_DEBUG_LOG="$work/orca.log"
 
 # One D-Bus session for the bus, the reader and the program; all end with it.
 status=0

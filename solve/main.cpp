@@ -8,7 +8,11 @@ using namespace brodolan;
 
 int main(int argc, char* argv[])
 {
-    const Options options = Parse(argc, argv);
+    std::vector<std::string> arguments = Arguments(argc, argv);
+    std::vector<char*> words{argv[0]};
+    for (std::string& argument : arguments)
+        words.push_back(argument.data());
+    const Options options = Parse(static_cast<int>(words.size()), words.data());
     if (!options.error.empty()) {
         Print(stderr, "brodolan-solve: " + options.error + "\n\n" + std::string(Usage));
         return 2;

@@ -6,10 +6,15 @@
 #include "solver.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace brodolan {
+
+/* the command line's arguments after the program's name, in UTF-8 whatever
+   the system's code page */
+std::vector<std::string> Arguments(int argc, char* argv[]);
 
 /* writes UTF-8 text; false when it could not be written */
 bool Print(std::FILE* stream, std::string_view text);

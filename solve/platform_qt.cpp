@@ -10,6 +10,11 @@
 
 namespace brodolan {
 
+std::vector<std::string> Arguments(int argc, char* argv[])
+{
+    return {argv + 1, argv + argc};
+}
+
 bool Print(std::FILE* stream, std::string_view text)
 {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;

@@ -7,7 +7,9 @@
 #include "game_window.h"
 #include "wide_text.h"
 
+#include <algorithm>
 #include <io.h>
+#include <shellapi.h>
 
 namespace brodolan {
 namespace {
@@ -31,15 +33,35 @@ void CALLBACK ClickNext(HWND, UINT, UINT_PTR timer, DWORD)
 
 } // namespace
 
+std::vector<std::string> Arguments(int, char*[])
+{
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; words && i < count; ++i)
+        arguments.push_back(win32::Narrow(words[i]));
+    LocalFree(words);
+    return arguments;
+}
+
 bool Print(std::FILE* stream, std::string_view text)
 {
     HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     DWORD mode;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        /* in pieces: Windows 7 and 8 refuse a console write of more than about 64 KB */
+        constexpr std::size_t Piece = 8192;
         const std::wstring wide = win32::Wide(text);
-        DWORD written = 0;
-        return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)
-            && written == wide.size();
+        for (std::size_t at = 0; at < wide.size();) {
+            std::size_t size = std::min(Piece, wide.size() - at);
+            if (at + size < wide.size() && IS_HIGH_SURROGATE(wide[at + size - 1]))
+                --size;  // a character in two halves goes whole into the next piece
+            DWORD written = 0;
+            if (!WriteConsoleW(handle, wide.data() + at, static_cast<DWORD>(size), &written, nullptr) || written != size)
+                return false;
+            at += size;
+        }
+        return true;
     }
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }

@@ -2,17 +2,21 @@
 # SPDX-License-Identifier: MIT
 # What brodolan-solve prints, and how it refuses what it does not understand.
 # Usage: solve_cli_test.sh [wine] BRODOLAN_SOLVE
-# Under wine the Windows program's CR LF line ends are read as LF.
+# Under wine the Windows program's CR LF line ends are read as LF, and --all
+# is written into a real console too.
 set -euo pipefail
+export LC_ALL=C.UTF-8  # the arguments' Cyrillic reaches Wine as UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 if [ "$1" = wine ]; then
     program=$2
     solve() { wine "$program" "$@" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+    run() { wine "$program" "$@"; }
 else
     program=$1
     solve() { "$program" "$@"; }
+    run() { "$program" "$@"; }
 fi
 
 solve >"$work/out"
@@ -31,6 +35,23 @@ solve --all >"$work/all"
 
 [ "$(solve --version)" = "1.00" ] || fail "--version"
 solve --help | grep -q -- '--show' || fail "--help does not explain --show"
+
+if [ "$1" = wine ]; then
+    # a console on a pseudo-terminal: the program writes with WriteConsoleW
+    script -qec "wine '$program' --all" /dev/null >"$work/console"
+    [ "$(grep -c 'Решение [0-9]*:' "$work/console")" -eq 624 ] || fail "--all into a console does not show 624 solutions"
+fi
+
+for good in --pace=0 --pace=60000 "--all --pace=1"; do
+    # shellcheck disable=SC2086
+    solve $good >/dev/null || fail "'$good' is refused"
+done
+status=0
+run >&- 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "with nowhere to print, the solver exits with $status, not 1"
+
+solve --пауза >/dev/null 2>"$work/cyrillic.err" && fail "--пауза is taken"
+grep -q '„--пауза“' "$work/cyrillic.err" || fail "the message does not quote --пауза intact: $(head -n 1 "$work/cyrillic.err")"
 
 for bad in --bogus extra --pace=abc --pace=-5 --pace=60001 --pace= "--all --nope" -x; do
     status=0

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <map>
 
 namespace brodolan {
 namespace {
@@ -63,7 +62,7 @@ GameWindow::GameWindow(QWidget* parent)
     setFont(QFont(ToQString(FontFamily), FontPointSize));
     FillBackground(this, WindowBackground);
 
-    std::map<int, QWidget*> tabOrder;
+    std::array<QWidget*, ControlCount> widgets{};
     for (const Control& control : ControlTable) {
         QWidget* widget = nullptr;
         switch (control.kind) {
@@ -78,7 +77,6 @@ GameWindow::GameWindow(QWidget* parent)
             break;
         case Kind::PersonBox: {
             auto* box = new PersonBox(m_frames[BankOfSlot(control.index)]);
-            box->setAccessibleName(ToQString(EmptyPlaceName));  // until a name is shown
             connect(box, &QAbstractButton::toggled, this,
                     [this, slot = control.index](bool ticked) { boxToggled(slot, ticked); });
             widget = m_boxes[control.index] = box;
@@ -118,17 +116,16 @@ GameWindow::GameWindow(QWidget* parent)
             FillBackground(widget, control.background);
         if (control.hidden)
             widget->hide();
-        tabOrder[control.tabOrder] = widget;
+        widgets[&control - ControlTable.data()] = widget;
     }
     m_announcer = new Announcer(this);
-    for (auto next = std::next(tabOrder.begin()); next != tabOrder.end(); ++next)
-        setTabOrder(std::prev(next)->second, next->second);
+    for (std::size_t i = 1; i < TabOrder.size(); ++i)
+        setTabOrder(widgets[TabOrder[i - 1]], widgets[TabOrder[i]]);
 
-    m_shownLog = m_state.LogText;
-    m_log->setPlainText(ToQString(m_shownLog));
     HandleStart(m_state);
     showState();
-    tabOrder.begin()->second->setFocus();  // the first control in tab order: the log box
+    m_log->moveCursor(QTextCursor::Start);  // the rules, from their first line
+    widgets[TabOrder.front()]->setFocus();  // the first control in tab order: the log box
 }
 
 void GameWindow::boxToggled(int slot, bool ticked)
@@ -147,17 +144,22 @@ void GameWindow::commandClicked(int index)
 
 void GameWindow::showState()
 {
+    m_shown.update(
+        m_state,
+        [this](int slot) {
+            m_boxes[slot]->setText(ToQString(m_state.Slots[slot].label));
+            m_boxes[slot]->setAccessibleName(ToQString(BoxName(m_state, slot)));
+        },
+        [this] {
+            m_log->setPlainText(ToQString(m_state.LogText));
+            m_log->moveCursor(QTextCursor::End);
+            m_log->ensureCursorVisible();
+        });
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const Slot& shown = m_state.Slots[slot];
         QAbstractButton* box = m_boxes[slot];
-        if (shown.label != m_shownLabels[slot]) {
-            box->setText(ToQString(shown.label));
-            box->setAccessibleName(ToQString(BoxName(m_state, slot)));
-            m_shownLabels[slot] = shown.label;
-        }
-        if (box->isChecked() != shown.tick) {
+        if (box->isChecked() != m_state.Slots[slot].tick) {
             const QSignalBlocker quiet(box);
-            box->setChecked(shown.tick);
+            box->setChecked(m_state.Slots[slot].tick);
         }
     }
     for (int bank : {LeftBank, RightBank})
@@ -165,12 +167,6 @@ void GameWindow::showState()
     if (!m_state.MoveEnabled && m_commands[MoveCommand]->hasFocus())
         m_log->setFocus();  // the focus stays on a control that takes input
     m_commands[MoveCommand]->setEnabled(m_state.MoveEnabled);
-    if (m_state.LogText != m_shownLog) {
-        m_shownLog = m_state.LogText;
-        m_log->setPlainText(ToQString(m_shownLog));
-        m_log->moveCursor(QTextCursor::End);
-        m_log->ensureCursorVisible();
-    }
 }
 
 } // namespace brodolan

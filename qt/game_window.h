@@ -4,6 +4,7 @@
 #pragma once
 
 #include "crossing_state.h"
+#include "showing.h"
 
 #include <QWidget>
 
@@ -39,8 +40,7 @@ private:
     std::array<QPushButton*, 2> m_commands{};
     QPlainTextEdit* m_log = nullptr;
     Announcer* m_announcer = nullptr;
-    std::array<std::string_view, SlotCount> m_shownLabels{};
-    std::string m_shownLog;
+    ShownRecord m_shown;
 };
 
 } // namespace brodolan

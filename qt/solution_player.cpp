@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solution_player.h"
 
-#include "commands.h"
 #include "game_window.h"
+#include "showing.h"
 
 #include <QAbstractButton>
 
@@ -13,13 +13,8 @@ SolutionPlayer::SolutionPlayer(GameWindow* window, const std::vector<Load>& solu
     : QObject(parent)
     , m_window(window)
 {
-    int side = m_window->state().BoatSide;
-    for (const Load& load : solution) {
-        for (int person : load.people)
-            m_clicks << QStringLiteral("Check1_%1").arg(SlotOf(person, side));
-        m_clicks << QStringLiteral("Command1_%1").arg(MoveCommand);
-        side = 1 - side;
-    }
+    for (const Click& click : SolutionClicks(solution, m_window->state().BoatSide))
+        m_clicks << (click.onBox ? QStringLiteral("Check1_%1") : QStringLiteral("Command1_%1")).arg(click.index);
     m_timer.setInterval(pace);
     connect(&m_timer, &QTimer::timeout, this, &SolutionPlayer::clickNext);
 }

@@ -2,9 +2,9 @@
 // brodolan-solve on Windows: Cyrillic in the console, --show in the Windows game window.
 #include "platform.h"
 
-#include "commands.h"
 #include "control_ids.h"
 #include "game_window.h"
+#include "showing.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -69,15 +69,12 @@ bool Print(std::FILE* stream, std::string_view text)
 int ShowSolution(int, char*[], const std::vector<Load>& solution, int paceMs)
 {
     win32::GameWindow window(GetModuleHandleW(nullptr));
+    if (!window.handle())
+        return 1;  // the window has said why
     window.show(SW_SHOWNORMAL);
     g_clicks.window = window.handle();
-    int side = window.state().BoatSide;
-    for (const Load& load : solution) {
-        for (int person : load.people)
-            g_clicks.ids.push_back(win32::ControlId("Check1", SlotOf(person, side)));
-        g_clicks.ids.push_back(win32::ControlId("Command1", MoveCommand));
-        side = 1 - side;
-    }
+    for (const Click& click : SolutionClicks(solution, window.state().BoatSide))
+        g_clicks.ids.push_back(win32::ControlId(click.onBox ? "Check1" : "Command1", click.index));
     SetTimer(nullptr, 0, static_cast<UINT>(paceMs > 0 ? paceMs : 1), ClickNext);
     return window.run();
 }

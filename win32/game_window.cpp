@@ -5,8 +5,11 @@
 #include "control_ids.h"
 #include "control_table.h"
 #include "player_events.h"
+#include "showing.h"
 #include "texts.h"
 #include "wide_text.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 
@@ -14,11 +17,46 @@ namespace brodolan::win32 {
 namespace {
 
 constexpr wchar_t WindowClass[] = L"BrodolanGameWindow";
-constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr int NewsId = 700;             /* the live region, a control of no size outside the design */
+constexpr UINT_PTR ScreenReaderTimer = 1; /* the screen reader's notes, made just after the first paint */
 
-constexpr int NewsId = 700;      /* the live region, a control of no size outside the design */
+#ifdef BRODOLAN_FAIL_START
+constexpr bool FailStart = true;   /* the tests' build that shows how a failed start ends */
+#else
+constexpr bool FailStart = false;
+#endif
 
-WNDPROC g_buttonProc = nullptr; /* the system's button procedure, under the boxes' own */
+/* the controls in the order they are made: tab order, the frames last, beneath the boxes they hold */
+constexpr std::array<int, ControlCount> MakeCreationOrder()
+{
+    std::array<int, ControlCount> order{};
+    int next = 0;
+    for (bool frames : {false, true}) {
+        for (int i : TabOrder) {
+            if ((ControlTable[i].kind == Kind::Frame) == frames)
+                order[next++] = i;
+        }
+    }
+    return order;
+}
+constexpr std::array<int, ControlCount> CreationOrder = MakeCreationOrder();
+
+void ReportFailure(const wchar_t* what)
+{
+    const DWORD code = GetLastError();
+    std::wstring message = L"Бродолан не може да се стартира: ";
+    message += what;
+    message += L" (грешка " + std::to_wstring(code) + L").";
+    MessageBoxW(nullptr, message.c_str(), L"Бродолан", MB_OK | MB_ICONERROR);
+}
+
+HFONT MakeFont(int dpi)
+{
+    return CreateFontW(-MulDiv(FontPointSize, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN,
+                       Wide(FontFamily).c_str());
+}
 
 /* GetDpiForWindow and AdjustWindowRectExForDpi exist from Windows 10 on */
 int DpiOf(HWND window)
@@ -71,8 +109,8 @@ WindowKind KindOf(const Control& control)
     switch (control.kind) {
     case Kind::Label:
         return {L"STATIC", shown | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0};
-    case Kind::Frame:
-        return {L"BUTTON", shown | BS_GROUPBOX, 0};
+    case Kind::Frame:  /* beneath its boxes, drawn round them */
+        return {L"BUTTON", shown | BS_GROUPBOX | WS_CLIPSIBLINGS, 0};
     case Kind::PersonBox:
         return {L"BUTTON", shown | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case Kind::Button:
@@ -100,23 +138,35 @@ GameWindow::GameWindow(HINSTANCE instance)
                                                         GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WindowClass;
-    RegisterClassExW(&windowClass);
-
-    const SIZE size = WindowSizeFor(96);
-    CreateWindowExW(0, WindowClass, Wide(WindowTitle).c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                    size.cy, nullptr, nullptr, instance, this);
-    createControls(instance);
-    layOut(DpiOf(m_window));
-
-    m_shownLog = m_state.LogText;
-    SetWindowTextW(m_controls[LogTableIndex], Wide(m_shownLog).c_str());
-    m_screenReader.name(m_controls[LogTableIndex], LogName);
-    m_screenReader.makeLive(m_news);
-    for (int slot = 0; slot < SlotCount; ++slot)
-        m_screenReader.name(m_controls[FirstBoxTableIndex + slot], EmptyPlaceName);  // until a name is shown
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        ReportFailure(L"класът на прозореца не се регистрира");
+        return;
+    }
+    /* the record as the window opens, so that each control is made as it will first show */
     HandleStart(m_state);
+    const SIZE size = WindowSizeFor(96);
+    if (FailStart)
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    else
+        CreateWindowExW(0, WindowClass, Wide(WindowTitle).c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                        size.cy, nullptr, nullptr, instance, this);
+    if (!m_window) {
+        ReportFailure(L"прозорецът не се създаде");
+        return;
+    }
+    m_dpi = DpiOf(m_window);
+    m_font = MakeFont(m_dpi);
+    if (m_dpi != 96) {
+        const SIZE scaled = WindowSizeFor(m_dpi);
+        SetWindowPos(m_window, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (!createControls(instance)) {
+        ReportFailure(L"контролите на прозореца не се създадоха");
+        DestroyWindow(m_window);
+        return;
+    }
     showState();
-    m_focus = m_controls[LogTableIndex];  // the first control in tab order
+    m_focus = m_controls[TabOrder.front()];  // the first control in tab order: the log
 }
 
 GameWindow::~GameWindow()
@@ -131,33 +181,43 @@ void GameWindow::show(int how)
     ShowWindow(m_window, how);
     UpdateWindow(m_window);
     SetFocus(m_focus);
+    /* the screen reader's notes (COM and the annotations) wait until the window is up,
+       unless a screen reader asks for it first */
+    SetTimer(m_window, ScreenReaderTimer, 0, nullptr);
 }
 
-void GameWindow::createControls(HINSTANCE instance)
+void GameWindow::startScreenReader()
 {
-    /* created in tab order, which is also their order for Tab; the frames go
-       last, beneath the boxes they hold */
-    std::array<int, ControlCount> order{};
-    for (int i = 0; i < ControlCount; ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [](int a, int b) {
-        const auto rank = [](int i) {
-            return (ControlTable[i].kind == Kind::Frame ? 100 : 0) + ControlTable[i].tabOrder;
-        };
-        return rank(a) < rank(b);
-    });
-    for (int i : order) {
+    if (m_screenReader.started())
+        return;
+    KillTimer(m_window, ScreenReaderTimer);
+    m_screenReader.start();
+}
+
+bool GameWindow::createControls(HINSTANCE instance)
+{
+    /* each made at its place, with its font before its text, and without input where the record says so */
+    for (int i : CreationOrder) {
         const Control& control = ControlTable[i];
         const WindowKind kind = KindOf(control);
-        const std::wstring text = Wide(control.text);
-        HWND handle = CreateWindowExW(kind.extendedStyle, kind.className, text.c_str(), WS_CHILD | kind.style, 0, 0, 0,
-                                      0, m_window,
+        const RECT place = PlaceOf(control, m_dpi);
+        const bool disabled = (control.kind == Kind::Frame && !m_state.BankInputEnabled[control.index])
+                           || (control.kind == Kind::PersonBox && !m_state.BankInputEnabled[BankOfSlot(control.index)]);
+        HWND handle = CreateWindowExW(kind.extendedStyle, kind.className, L"", WS_CHILD | kind.style
+                                      | (disabled ? WS_DISABLED : 0), place.left, place.top, place.right - place.left,
+                                      place.bottom - place.top, m_window,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.name, control.index))),
                                       instance, nullptr);
+        if (!handle)
+            return false;
         m_controls[i] = handle;
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        if (!control.text.empty())
+            SetWindowTextW(handle, Wide(control.text).c_str());
         if (control.kind == Kind::PersonBox)
-            g_buttonProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxProc)));
+            SetWindowSubclass(handle, boxProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        if (control.kind == Kind::Frame)
+            SetWindowSubclass(handle, frameProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (control.kind == Kind::List) {
             for (std::string_view name : PersonNames)
                 SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
@@ -166,23 +226,25 @@ void GameWindow::createControls(HINSTANCE instance)
     /* shown, so that screen readers heed it, but of no size: nothing to see */
     m_news = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, m_window,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(NewsId)), instance, nullptr);
+    m_screenReader.name(m_controls[LogTableIndex], LogName);
+    m_screenReader.makeLive(m_news);
+    return m_news != nullptr;
 }
 
-void GameWindow::layOut(int dpi)
+void GameWindow::layOut(int dpi, const RECT& suggested)
 {
     m_dpi = dpi;
     HFONT old = m_font;
-    m_font = CreateFontW(-MulDiv(FontPointSize, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN,
-                         Wide(FontFamily).c_str());
+    m_font = MakeFont(dpi);
     for (int i = 0; i < ControlCount; ++i) {
         const RECT place = PlaceOf(ControlTable[i], dpi);
         SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(m_controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+        SendMessageW(m_controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     }
-    const SIZE size = WindowSizeFor(dpi);
-    SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    /* the place and size Windows suggests, in one step, so that the window never sits across two DPIs */
+    SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     DeleteObject(old);
     InvalidateRect(m_window, nullptr, TRUE);
 }
@@ -212,16 +274,18 @@ void GameWindow::tell(const std::string& news)
 void GameWindow::showState()
 {
     m_showing = true;
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const Slot& shown = m_state.Slots[slot];
-        HWND box = m_controls[FirstBoxTableIndex + slot];
-        if (shown.label != m_shownLabels[slot]) {
-            SetWindowTextW(box, Wide(shown.label).c_str());
+    m_shown.update(
+        m_state,
+        [this](int slot) {
+            HWND box = m_controls[FirstBoxTableIndex + slot];
+            SetWindowTextW(box, Wide(m_state.Slots[slot].label).c_str());
             m_screenReader.name(box, BoxName(m_state, slot));
-            m_shownLabels[slot] = shown.label;
-        }
-        if ((SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != shown.tick)
-            SendMessageW(box, BM_SETCHECK, shown.tick ? BST_CHECKED : BST_UNCHECKED, 0);
+        },
+        [this] { showLog(); });
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        HWND box = m_controls[FirstBoxTableIndex + slot];
+        if ((SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != m_state.Slots[slot].tick)
+            SendMessageW(box, BM_SETCHECK, m_state.Slots[slot].tick ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     for (int bank : {LeftBank, RightBank}) {
         const bool enabled = m_state.BankInputEnabled[bank];
@@ -230,16 +294,17 @@ void GameWindow::showState()
             enable(m_controls[FirstBoxTableIndex + SlotOf(p, bank)], enabled);
     }
     enable(m_controls[ButtonTableIndex(MoveCommand)], m_state.MoveEnabled);
-    if (m_state.LogText != m_shownLog)
-        showLog();
     m_showing = false;
 }
 
 void GameWindow::showLog()
 {
-    m_shownLog = m_state.LogText;
     HWND log = m_controls[LogTableIndex];
-    SetWindowTextW(log, Wide(m_shownLog).c_str());
+    SetWindowTextW(log, Wide(m_state.LogText).c_str());
+    if (m_state.LogText == RulesText) {
+        SendMessageW(log, EM_SETSEL, 0, 0);  // the rules, from their first line
+        return;
+    }
     /* the last line with text, which "read current line" then reads */
     LRESULT line = SendMessageW(log, EM_GETLINECOUNT, 0, 0) - 1;
     if (line > 0 && SendMessageW(log, EM_LINELENGTH, SendMessageW(log, EM_LINEINDEX, line, 0), 0) == 0)
@@ -321,21 +386,25 @@ LRESULT CALLBACK GameWindow::windowProc(HWND window, UINT message, WPARAM wParam
 
 /* A box's own procedure sees every change of its check mark, however made.
    It draws a box that takes no input in full, and the focus on an empty one. */
-LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
-    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(GetParent(box), GWLP_USERDATA));
+    auto* self = reinterpret_cast<GameWindow*>(data);
     const int slot = GetDlgCtrlID(box) - ControlId("Check1", 0);
-    if (message == WM_PAINT && self && !IsWindowEnabled(box)) {
+    if (message == WM_PAINT && !IsWindowEnabled(box)) {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(box, &paint);
         self->m_appearance.paintDisabledBox(box, dc, FirstBoxTableIndex + slot, self->m_font, self->m_dpi);
         EndPaint(box, &paint);
         return 0;
     }
-    const LRESULT result = CallWindowProcW(g_buttonProc, box, message, wParam, lParam);
+    if (message == WM_GETOBJECT)
+        self->startScreenReader();
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(box, boxProc, 0);
+    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
     switch (message) {
     case BM_SETCHECK:
-        if (self && !self->m_showing)
+        if (!self->m_showing)
             self->boxChanged(slot);
         [[fallthrough]];
     case WM_SETTEXT:
@@ -347,7 +416,7 @@ LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPAR
         InvalidateRect(box, nullptr, FALSE);
         break;
     case WM_PAINT:
-        if (self && GetFocus() == box && GetWindowTextLengthW(box) == 0
+        if (GetFocus() == box && GetWindowTextLengthW(box) == 0
             && !(SendMessageW(box, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
             HDC dc = GetDC(box);
             Appearance::drawEmptyBoxFocus(box, dc, self->m_dpi);
@@ -356,6 +425,22 @@ LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPAR
         break;
     }
     return result;
+}
+
+/* a frame fills its inside in its colour: a group box paints only its edge and caption */
+LRESULT CALLBACK GameWindow::frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto* self = reinterpret_cast<GameWindow*>(data);
+    if (message == WM_ERASEBKGND) {
+        RECT inside;
+        GetClientRect(frame, &inside);
+        FillRect(reinterpret_cast<HDC>(wParam), &inside,
+                 self->m_appearance.colour(reinterpret_cast<HDC>(wParam), self->tableIndexOf(frame)));
+        return 1;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(frame, frameProc, 0);
+    return DefSubclassProc(frame, message, wParam, lParam);
 }
 
 LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -382,7 +467,7 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_ERASEBKGND:
-        m_appearance.paintBackground(m_window, reinterpret_cast<HDC>(wParam), m_dpi);
+        m_appearance.paintBackground(m_window, reinterpret_cast<HDC>(wParam));
         return 1;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
@@ -397,19 +482,24 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             if (HWND focus = GetFocus(); focus && IsChild(m_window, focus))
                 m_focus = focus;
         } else if (m_focus) {
+            /* a control that lost its input meanwhile hands the focus to the log, as Move does */
+            if (!IsWindowEnabled(m_focus))
+                m_focus = m_controls[LogTableIndex];
             SetFocus(m_focus);
         }
         return 0;
-    case 0x02E0: {  // WM_DPICHANGED: the window moved to a monitor of another DPI
-        layOut(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    case 0x02E0:  // WM_DPICHANGED: the window moved to a monitor of another DPI
+        layOut(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
+    case WM_TIMER:
+        if (wParam == ScreenReaderTimer)
+            startScreenReader();
+        return 0;
+    case WM_GETOBJECT:
+        startScreenReader();
+        break;
     case WM_DESTROY:
-        for (HWND control : m_controls)
-            m_screenReader.forget(control);
-        m_screenReader.forget(m_news);
+        m_screenReader.forgetAll();
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         m_window = nullptr;
         PostQuitMessage(0);

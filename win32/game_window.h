@@ -7,6 +7,7 @@
 #include "appearance.h"
 #include "crossing_state.h"
 #include "screen_reader.h"
+#include "showing.h"
 
 #include <windows.h>
 
@@ -18,7 +19,9 @@ namespace brodolan::win32 {
 
 class GameWindow {
 public:
-    /* builds the controls from the design, then starts the game; hidden until show() */
+    /* builds the controls from the design, then starts the game; hidden until
+       show(). Where Windows cannot make the window it says so in a message box,
+       and handle() is null. */
     explicit GameWindow(HINSTANCE instance);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -39,12 +42,16 @@ public:
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void createControls(HINSTANCE instance);
-    /* places, sizes and fonts for `dpi` dots an inch */
-    void layOut(int dpi);
+    /* false when Windows could not make one */
+    bool createControls(HINSTANCE instance);
+    /* places, sizes and fonts for `dpi` dots an inch, the window at `suggested` */
+    void layOut(int dpi, const RECT& suggested);
+    /* COM and the screen reader's notes, once */
+    void startScreenReader();
     /* the event's news, told to a screen reader after the screen shows its outcome */
     void tell(const std::string& news);
     /* the check mark of a box may have changed, by any means */
@@ -68,8 +75,7 @@ private:
     int m_dpi = 96;
     HWND m_focus = nullptr;             /* restored when the window is activated again */
     bool m_showing = false;             /* inside showState: check marks written by the window */
-    std::array<std::string_view, SlotCount> m_shownLabels{};
-    std::string m_shownLog;
+    ShownRecord m_shown;
 };
 
 } // namespace brodolan::win32

@@ -5,6 +5,8 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     brodolan::win32::GameWindow window(instance);
+    if (!window.handle())
+        return 1;  // the window has said why
     window.show(show);
     return window.run();
 }

@@ -12,14 +12,21 @@ constexpr LONG Polite = 1;
 
 } // namespace
 
-ScreenReader::ScreenReader()
+void ScreenReader::start()
 {
+    if (m_started)
+        return;
+    m_started = true;
     if (SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))
         && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                    reinterpret_cast<void**>(&m_services)))) {
         m_services = nullptr;
         CoUninitialize();
     }
+    for (const auto& [control, name] : m_names)
+        setName(control, name);
+    if (m_live)
+        setLive(m_live);
 }
 
 ScreenReader::~ScreenReader()
@@ -32,12 +39,27 @@ ScreenReader::~ScreenReader()
 
 void ScreenReader::name(HWND control, std::string_view name)
 {
-    if (m_services)
-        m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                                   Wide(name).c_str());
+    std::wstring& kept = m_names[control];
+    kept = Wide(name);
+    if (m_started)
+        setName(control, kept);
 }
 
 void ScreenReader::makeLive(HWND region)
+{
+    m_live = region;
+    if (m_started)
+        setLive(region);
+}
+
+void ScreenReader::setName(HWND control, const std::wstring& name)
+{
+    if (m_services)
+        m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                   name.c_str());
+}
+
+void ScreenReader::setLive(HWND region)
 {
     if (!m_services)
         return;
@@ -47,12 +69,15 @@ void ScreenReader::makeLive(HWND region)
     m_services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
 }
 
-void ScreenReader::forget(HWND control)
+void ScreenReader::forgetAll()
 {
     if (!m_services)
         return;
     const MSAAPROPID props[] = {PROPID_ACC_NAME, LiveSettingProperty};
-    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 2);
+    for (const auto& [control, name] : m_names)
+        m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 2);
+    if (m_live)
+        m_services->ClearHwndProps(m_live, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 2);
 }
 
 void ScreenReader::announce(HWND region, std::string_view news)

@@ -2,13 +2,16 @@
 // What the window tells a screen reader beyond what its controls say: names
 // where a caption says nothing (by Dynamic Annotation), and the news of each
 // event through a polite live region, a static text of no size whose changes
-// are announced with EVENT_OBJECT_LIVEREGIONCHANGED.
+// are announced with EVENT_OBJECT_LIVEREGIONCHANGED. The notes are kept from
+// the start and handed to Windows once start() has set up COM.
 #pragma once
 
 #include <windows.h>
 
 #include <oleacc.h>
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace brodolan::win32 {
@@ -18,23 +21,32 @@ inline constexpr DWORD LiveRegionChanged = 0x8019;
 
 class ScreenReader {
 public:
-    /* does nothing where Windows offers no annotations */
-    ScreenReader();
+    ScreenReader() = default;
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
+    /* sets up COM and hands over the notes so far; later notes go at once.
+       Does nothing more where Windows offers no annotations. */
+    void start();
+    bool started() const { return m_started; }
     /* the name a screen reader gives `control`, where its caption says nothing */
     void name(HWND control, std::string_view name);
     /* makes `region` a polite live region: its text is spoken when it changes */
     void makeLive(HWND region);
-    /* removes what was set on `control`; before the window goes */
-    void forget(HWND control);
+    /* takes every note back; before the window goes */
+    void forgetAll();
     /* writes `news` into the live region and has it spoken; empty news says nothing */
     static void announce(HWND region, std::string_view news);
 
 private:
+    void setName(HWND control, const std::wstring& name);
+    void setLive(HWND region);
+
+    bool m_started = false;
     IAccPropServices* m_services = nullptr;
+    std::map<HWND, std::wstring> m_names;
+    HWND m_live = nullptr;
 };
 
 } // namespace brodolan::win32

@@ -25,7 +25,7 @@ std::unique_ptr<GameWindow> g_window;
 std::string g_heard; /* told to a screen reader during the last event */
 
 template <typename T>
-T* Control(const char* name, int index)
+T* Widget(const char* name, int index)
 {
     return g_window->findChild<T*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
 }
@@ -45,14 +45,14 @@ std::string View()
 {
     test::ScreenView view;
     for (int slot = 0; slot < 16; ++slot) {
-        auto* box = Control<QAbstractButton>("Check1", slot);
+        auto* box = Widget<QAbstractButton>("Check1", slot);
         view.captions[slot] = box->text().toStdString();
         view.ticks[slot] = box->isChecked();
     }
     for (int bank : {0, 1})
-        view.banks[bank] = Control<QGroupBox>("Frame1", bank)->isEnabled();
-    view.move = Control<QAbstractButton>("Command1", 0)->isEnabled();
-    view.log = Control<QPlainTextEdit>("Text1", 0)->toPlainText().toStdString();
+        view.banks[bank] = Widget<QGroupBox>("Frame1", bank)->isEnabled();
+    view.move = Widget<QAbstractButton>("Command1", 0)->isEnabled();
+    view.log = Widget<QPlainTextEdit>("Text1", 0)->toPlainText().toStdString();
     view.heard = g_heard;
     if (QWidget* focus = QApplication::focusWidget())
         view.focus = focus->objectName().toStdString();
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
             g_window.reset();
             Open();
         } else if (verb == "tick" || verb == "press") {
-            QTest::mouseClick(Control<QAbstractButton>(verb == "tick" ? "Check1" : "Command1", std::stoi(argument)),
+            QTest::mouseClick(Widget<QAbstractButton>(verb == "tick" ? "Check1" : "Command1", std::stoi(argument)),
                               Qt::LeftButton);
         } else if (verb == "key") {
             const Qt::Key key = argument == "tab" ? Qt::Key_Tab : argument == "space" ? Qt::Key_Space : Qt::Key_Return;

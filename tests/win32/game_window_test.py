@@ -105,6 +105,19 @@ try:
     expect("a box on the bank without the boat", refused["ticks"][0], False)
     expect("what a screen reader hears of it", refused["heard"], "Лодката е на другия бряг.")
 
+    # Move turns off while the window is not active: on return the focus is on a control that takes input
+    game.play("C")  # the click leaves the focus on Clear
+    for _ in range(9):  # over the left bank to Move
+        game.ask("key tab")
+    expect("focus before leaving", game.view()["focus"], "Command1_0")
+    game.ask("tick 0")
+    game.ask("leave")
+    game.ask("press 0")
+    game.ask("return")
+    back = game.view()
+    expect("Move after the policeman crossed alone", back["move"], False)
+    expect("focus on return", back["focus"], "Text1_0")
+
     # after the shortest game the caret stands on the congratulation, in view
     won = game.play("C " + SHORTEST)
     expect("heard after the last crossing", won["heard"],

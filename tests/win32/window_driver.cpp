@@ -8,6 +8,8 @@
 //   tick SLOT     the box's default action (BM_CLICK), enabled or not
 //   press INDEX   the same on Command1 INDEX
 //   key NAME      tab, shift+tab, space or enter, typed to the focused control
+//   leave         makes a window of its own the active one, so the game's is not
+//   return        makes the game's window the active one again
 //   view          the window as JSON: title, client size, each box's caption,
 //                 tick and whether it takes input, the banks, Move, the log,
 //                 the log's caret (its line, and whether at the line's start)
@@ -169,6 +171,13 @@ std::string Run(const std::string& line)
             return "error: no such control";
         SendMessageW(control, BM_CLICK, 0, 0);  // handled in full before it returns
         Pump();
+        return "ok";
+    }
+    if (verb == "leave" || verb == "return") {
+        static HWND elsewhere = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                                                100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(verb == "leave" ? elsewhere : g_window);
+        Settle();
         return "ok";
     }
     if (verb == "key") {

@@ -4,7 +4,8 @@
 # mapped to Liberation Serif (no Windows fonts are installed here), and starts
 # the virtual X screen and the Wine server that every Windows test shares:
 # Wine's desktop belongs to the screen it first met. The screen's name is left
-# in PREFIX/display. "wine_prefix.sh PREFIX stop" ends both.
+# in PREFIX/display. "wine_prefix.sh PREFIX stop" ends both. WINE_SCREEN
+# sets the screen's size (800x600x24 unless set).
 # Usage: wine_prefix.sh PREFIX [stop]
 set -euo pipefail
 export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -21,7 +22,7 @@ rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 
 # Both outlive this script, away from the test runner's output.
-setsid Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WINEPREFIX/display.fd" </dev/null >/dev/null 2>&1 &
+setsid Xvfb -displayfd 3 -screen 0 "${WINE_SCREEN:-800x600x24}" -nolisten tcp 3>"$WINEPREFIX/display.fd" </dev/null >/dev/null 2>&1 &
 echo $! >"$WINEPREFIX/xvfb.pid"
 for _ in $(seq 100); do [ -s "$WINEPREFIX/display.fd" ] && break; sleep 0.1; done
 [ -s "$WINEPREFIX/display.fd" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }

@@ -74,11 +74,18 @@ HBRUSH Appearance::colour(HDC dc, int tableIndex) const
     return brush;
 }
 
-void Appearance::paintBackground(HWND window, HDC dc) const
+void Appearance::paintBackground(HWND window, HDC dc, int dpi) const
 {
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, m_window);
+    for (int bank : {LeftBank, RightBank}) {
+        const int i = FrameTableIndex(bank);
+        const Control& frame = ControlTable[i];
+        const RECT place{Pixels(frame.left, dpi), Pixels(frame.top, dpi), Pixels(frame.left + frame.width, dpi),
+                         Pixels(frame.top + frame.height, dpi)};
+        FillRect(dc, &place, m_brushes[i] ? m_brushes[i] : m_window);
+    }
 }
 
 void Appearance::drawButton(const DRAWITEMSTRUCT& item, int tableIndex, HFONT font) const

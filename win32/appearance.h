@@ -25,8 +25,8 @@ public:
     /* Sets `dc`'s text and background colours for the control at `tableIndex`
        of the design table, and returns the brush to fill it with. */
     HBRUSH colour(HDC dc, int tableIndex) const;
-    /* the window's background */
-    void paintBackground(HWND window, HDC dc) const;
+    /* the window's background and the frames' insides */
+    void paintBackground(HWND window, HDC dc, int dpi) const;
     /* Move and Clear: filled in their colour, a raised or sunken edge, the focus */
     void drawButton(const DRAWITEMSTRUCT& item, int tableIndex, HFONT font) const;
     /* A person box that takes no input, drawn in full: its name as readable as

@@ -9,8 +9,6 @@
 #include "texts.h"
 #include "wide_text.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 namespace brodolan::win32 {
@@ -109,8 +107,8 @@ WindowKind KindOf(const Control& control)
     switch (control.kind) {
     case Kind::Label:
         return {L"STATIC", shown | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0};
-    case Kind::Frame:  /* beneath its boxes, drawn round them */
-        return {L"BUTTON", shown | BS_GROUPBOX | WS_CLIPSIBLINGS, 0};
+    case Kind::Frame:  /* beneath its boxes, drawn round them; the window paints its inside */
+        return {L"BUTTON", shown | BS_GROUPBOX | WS_CLIPSIBLINGS, WS_EX_TRANSPARENT};
     case Kind::PersonBox:
         return {L"BUTTON", shown | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case Kind::Button:
@@ -214,10 +212,12 @@ bool GameWindow::createControls(HINSTANCE instance)
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
         if (!control.text.empty())
             SetWindowTextW(handle, Wide(control.text).c_str());
-        if (control.kind == Kind::PersonBox)
-            SetWindowSubclass(handle, boxProc, 0, reinterpret_cast<DWORD_PTR>(this));
-        if (control.kind == Kind::Frame)
-            SetWindowSubclass(handle, frameProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        if (control.kind == Kind::PersonBox) {
+            /* the box's own procedure under the system's, with the window as the box's data */
+            SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            m_boxProcs[control.index] = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxProc)));
+        }
         if (control.kind == Kind::List) {
             for (std::string_view name : PersonNames)
                 SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
@@ -386,9 +386,9 @@ LRESULT CALLBACK GameWindow::windowProc(HWND window, UINT message, WPARAM wParam
 
 /* A box's own procedure sees every change of its check mark, however made.
    It draws a box that takes no input in full, and the focus on an empty one. */
-LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = reinterpret_cast<GameWindow*>(data);
+    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(box, GWLP_USERDATA));
     const int slot = GetDlgCtrlID(box) - ControlId("Check1", 0);
     if (message == WM_PAINT && !IsWindowEnabled(box)) {
         PAINTSTRUCT paint;
@@ -399,9 +399,7 @@ LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPAR
     }
     if (message == WM_GETOBJECT)
         self->startScreenReader();
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(box, boxProc, 0);
-    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(self->m_boxProcs[slot], box, message, wParam, lParam);
     switch (message) {
     case BM_SETCHECK:
         if (!self->m_showing)
@@ -425,22 +423,6 @@ LRESULT CALLBACK GameWindow::boxProc(HWND box, UINT message, WPARAM wParam, LPAR
         break;
     }
     return result;
-}
-
-/* a frame fills its inside in its colour: a group box paints only its edge and caption */
-LRESULT CALLBACK GameWindow::frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
-{
-    auto* self = reinterpret_cast<GameWindow*>(data);
-    if (message == WM_ERASEBKGND) {
-        RECT inside;
-        GetClientRect(frame, &inside);
-        FillRect(reinterpret_cast<HDC>(wParam), &inside,
-                 self->m_appearance.colour(reinterpret_cast<HDC>(wParam), self->tableIndexOf(frame)));
-        return 1;
-    }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(frame, frameProc, 0);
-    return DefSubclassProc(frame, message, wParam, lParam);
 }
 
 LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -467,7 +449,7 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_ERASEBKGND:
-        m_appearance.paintBackground(m_window, reinterpret_cast<HDC>(wParam));
+        m_appearance.paintBackground(m_window, reinterpret_cast<HDC>(wParam), m_dpi);
         return 1;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:

@@ -42,8 +42,7 @@ public:
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
-    static LRESULT CALLBACK frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     /* false when Windows could not make one */
@@ -68,6 +67,7 @@ private:
     HWND m_window = nullptr;
     CrossingState m_state;
     std::array<HWND, 24> m_controls{};  /* in the order of the design table */
+    std::array<WNDPROC, SlotCount> m_boxProcs{}; /* the system's procedure under each box's own */
     HWND m_news = nullptr;              /* the live region a screen reader speaks from */
     Appearance m_appearance;
     ScreenReader m_screenReader;

@@ -17,11 +17,20 @@ void ScreenReader::start()
     if (m_started)
         return;
     m_started = true;
-    if (SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))
-        && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   reinterpret_cast<void**>(&m_services)))) {
+    /* COM is loaded only now, not with the program: the window comes up without waiting for it */
+    m_com = LoadLibraryW(L"ole32.dll");
+    const auto initialize = reinterpret_cast<decltype(&CoInitializeEx)>(
+        reinterpret_cast<void*>(GetProcAddress(m_com, "CoInitializeEx")));
+    const auto create = reinterpret_cast<decltype(&CoCreateInstance)>(
+        reinterpret_cast<void*>(GetProcAddress(m_com, "CoCreateInstance")));
+    m_uninitialize = reinterpret_cast<decltype(&CoUninitialize)>(
+        reinterpret_cast<void*>(GetProcAddress(m_com, "CoUninitialize")));
+    if (!initialize || !create || !m_uninitialize || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED)))
+        return;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&m_services)))) {
         m_services = nullptr;
-        CoUninitialize();
+        m_uninitialize();
     }
     for (const auto& [control, name] : m_names)
         setName(control, name);
@@ -33,7 +42,7 @@ ScreenReader::~ScreenReader()
 {
     if (m_services) {
         m_services->Release();
-        CoUninitialize();
+        m_uninitialize();
     }
 }
 

@@ -44,6 +44,8 @@ private:
     void setLive(HWND region);
 
     bool m_started = false;
+    HMODULE m_com = nullptr;  /* ole32, loaded by start() */
+    void(WINAPI* m_uninitialize)() = nullptr;
     IAccPropServices* m_services = nullptr;
     std::map<HWND, std::wstring> m_names;
     HWND m_live = nullptr;

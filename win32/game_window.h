@@ -30,6 +30,7 @@ public:
     void show(int how);
     HWND handle() const { return m_window; }
     const CrossingState& state() const { return m_state; }
+    const ScreenReader& screenReader() const { return m_screenReader; }
 
     /* runs the message loop until the window is closed; the program's exit status */
     int run();

@@ -61,6 +61,12 @@ void ScreenReader::makeLive(HWND region)
         setLive(region);
 }
 
+std::wstring_view ScreenReader::nameOf(HWND control) const
+{
+    const auto found = m_names.find(control);
+    return found == m_names.end() ? std::wstring_view() : std::wstring_view(found->second);
+}
+
 void ScreenReader::setName(HWND control, const std::wstring& name)
 {
     if (m_services)

@@ -36,6 +36,8 @@ public:
     void makeLive(HWND region);
     /* takes every note back; before the window goes */
     void forgetAll();
+    /* the name noted for `control`, empty if none: what a screen reader is given */
+    std::wstring_view nameOf(HWND control) const;
     /* writes `news` into the live region and has it spoken; empty news says nothing */
     static void announce(HWND region, std::string_view news);
 

@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 #include "bank_frame.h"
+#include "command_button.h"
 #include "commands.h"
 #include "control_table.h"
 #include "person_box.h"
@@ -36,16 +37,6 @@ void FillBackground(QWidget* widget, Rgb rgb)
     palette.setColor(widget->backgroundRole(), ToColor(rgb));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-/* a raised button drawn in its own colour on every style */
-QString ButtonStyle(Rgb rgb)
-{
-    const QColor colour = ToColor(rgb);
-    return QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
-                          "QPushButton:pressed { border-style: inset; }"
-                          "QPushButton:focus { border: 2px solid %2; }")
-        .arg(colour.name(), colour.darker(300).name());
 }
 
 } // namespace
@@ -83,9 +74,8 @@ GameWindow::GameWindow(QWidget* parent)
             break;
         }
         case Kind::Button: {
-            auto* button = new QPushButton(ToQString(control.text), this);
+            auto* button = new CommandButton(ToQString(control.text), ToColor(control.background), this);
             connect(button, &QPushButton::clicked, this, [this, index = control.index] { commandClicked(index); });
-            button->setStyleSheet(ButtonStyle(control.background));
             button->setAutoDefault(true);  // Enter presses a focused button, as Space does
             widget = m_commands[control.index] = button;
             break;

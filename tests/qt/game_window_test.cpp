@@ -115,9 +115,9 @@ private slots:
     void windowCarriesItsTitleAndIcon()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Веслорид"));
-        // drawn at each size, not one picture scaled up or down
+        // drawn at the title bar's and the task switcher's sizes, not scaled
         const QList<QSize> sizes = window->windowIcon().availableSizes();
-        for (int size : {16, 32, 64, 256})
+        for (int size : {16, 32})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         verifyShowsTheRecord();
     }

@@ -1,99 +1,113 @@
 // SPDX-License-Identifier: MIT
-// The crossing logic and the design table, as the page's script sees them.
+// The crossing logic and the design table as the page's script sees them: a
+// few plain C functions over one game, each answering in JSON or plain text.
 #include "control_table.h"
 #include "crossing_state.h"
 #include "player_events.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <string>
 
 using namespace brodolan;
-using emscripten::val;
 
 namespace {
 
-std::string Text(std::string_view text)
+CrossingState g_game;
+std::string g_answer; /* what the last call returned, alive until the next */
+
+std::string Json(std::string_view text)
 {
-    return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            (quoted += '\\') += c;
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else
+            quoted += c;
+    }
+    return quoted + '"';
 }
 
-/* one game: the record, and the events the page passes to it */
-class Game {
-public:
-    Game() { HandleStart(m_state); }
-    /* each returns what to tell a screen reader, or "" */
-    std::string changeTick(int slot, bool ticked) { return PlayerChangedTick(m_state, slot, ticked); }
-    std::string press(int index) { return PlayerPressed(m_state, index); }
-    std::string label(int slot) const { return IsValidSlot(slot) ? Text(m_state.Slots[slot].label) : ""; }
-    bool tick(int slot) const { return IsValidSlot(slot) && m_state.Slots[slot].tick; }
-    std::string boxName(int slot) const { return IsValidSlot(slot) ? Text(BoxName(m_state, slot)) : ""; }
-    bool bankEnabled(int bank) const { return (bank == LeftBank || bank == RightBank) && m_state.BankInputEnabled[bank]; }
-    bool moveEnabled() const { return m_state.MoveEnabled; }
-    std::string log() const { return m_state.LogText; }
+std::string Json(bool value)
+{
+    return value ? "true" : "false";
+}
 
-private:
-    CrossingState m_state;
-};
-
-val Colour(Rgb rgb)
+std::string Colour(Rgb rgb)
 {
     if (!rgb.isSet())
-        return val::null();
-    val colour = val::array();
-    colour.call<void>("push", rgb.red, rgb.green, rgb.blue);
-    return colour;
+        return "null";
+    return "[" + std::to_string(rgb.red) + "," + std::to_string(rgb.green) + "," + std::to_string(rgb.blue) + "]";
 }
 
-/* the window's design: its size, font, colours and every control */
-val Design()
+const char* Answer(std::string answer)
 {
-    static const char* const kinds[] = {"label", "frame", "personBox", "button", "list", "textBox"};
-    val design = val::object();
-    design.set("title", Text(WindowTitle));
-    design.set("width", ClientWidth);
-    design.set("height", ClientHeight);
-    design.set("fontFamily", Text(FontFamily));
-    design.set("fontPointSize", FontPointSize);
-    design.set("background", Colour(WindowBackground));
-    design.set("logName", Text(LogName));
-    val names = val::array();
-    for (std::string_view name : PersonNames)
-        names.call<void>("push", Text(name));
-    design.set("personNames", names);
-    val controls = val::array();
-    for (const Control& c : ControlTable) {
-        val control = val::object();
-        control.set("name", Text(c.name));
-        control.set("index", c.index);
-        control.set("kind", kinds[static_cast<int>(c.kind)]);
-        control.set("text", Text(c.text));
-        control.set("left", c.left);
-        control.set("top", c.top);
-        control.set("width", c.width);
-        control.set("height", c.height);
-        control.set("background", Colour(c.background));
-        control.set("tabOrder", c.tabOrder);
-        control.set("hidden", c.hidden);
-        controls.call<void>("push", control);
-    }
-    design.set("controls", controls);
-    return design;
+    g_answer = std::move(answer);
+    return g_answer.c_str();
 }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(brodolan)
+extern "C" {
+
+/* the window's design: its title, size, font, colours and every control */
+EMSCRIPTEN_KEEPALIVE const char* brodolan_design()
 {
-    emscripten::class_<Game>("Game")
-        .constructor<>()
-        .function("changeTick", &Game::changeTick)
-        .function("press", &Game::press)
-        .function("label", &Game::label)
-        .function("tick", &Game::tick)
-        .function("boxName", &Game::boxName)
-        .function("bankEnabled", &Game::bankEnabled)
-        .function("moveEnabled", &Game::moveEnabled)
-        .function("log", &Game::log);
-    emscripten::function("design", &Design);
+    static const char* const kinds[] = {"label", "frame", "personBox", "button", "list", "textBox"};
+    std::string design = "{\"title\":" + Json(WindowTitle) + ",\"width\":" + std::to_string(ClientWidth)
+                       + ",\"height\":" + std::to_string(ClientHeight) + ",\"fontFamily\":" + Json(FontFamily)
+                       + ",\"fontPointSize\":" + std::to_string(FontPointSize) + ",\"background\":"
+                       + Colour(WindowBackground) + ",\"logName\":" + Json(LogName) + ",\"personNames\":[";
+    for (int p = 0; p < PersonCount; ++p)
+        design += (p ? "," : "") + Json(PersonNames[p]);
+    design += "],\"controls\":[";
+    for (int i = 0; i < ControlCount; ++i) {
+        const Control& c = ControlTable[i];
+        design += std::string(i ? "," : "") + "{\"name\":" + Json(c.name) + ",\"index\":" + std::to_string(c.index)
+                + ",\"kind\":\"" + kinds[static_cast<int>(c.kind)] + "\",\"text\":" + Json(c.text) + ",\"left\":"
+                + std::to_string(c.left) + ",\"top\":" + std::to_string(c.top) + ",\"width\":" + std::to_string(c.width)
+                + ",\"height\":" + std::to_string(c.height) + ",\"background\":" + Colour(c.background)
+                + ",\"tabOrder\":" + std::to_string(c.tabOrder) + ",\"hidden\":" + Json(c.hidden) + "}";
+    }
+    return Answer(design + "]}");
 }
+
+/* a new game, as the window opens */
+EMSCRIPTEN_KEEPALIVE void brodolan_start()
+{
+    g_game = CrossingState{};
+    HandleStart(g_game);
+}
+
+/* each returns what to tell a screen reader, or "" */
+EMSCRIPTEN_KEEPALIVE const char* brodolan_change_tick(int slot, int ticked)
+{
+    return Answer(PlayerChangedTick(g_game, slot, ticked != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brodolan_press(int index)
+{
+    return Answer(PlayerPressed(g_game, index));
+}
+
+/* the record as the controls show it: each box's label, tick and accessible
+   name, which banks take input, Move, the log */
+EMSCRIPTEN_KEEPALIVE const char* brodolan_view()
+{
+    std::string labels, ticks, names;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const char* comma = slot ? "," : "";
+        labels += comma + Json(g_game.Slots[slot].label);
+        ticks += comma + Json(g_game.Slots[slot].tick);
+        names += comma + Json(BoxName(g_game, slot));
+    }
+    return Answer("{\"labels\":[" + labels + "],\"ticks\":[" + ticks + "],\"names\":[" + names + "],\"banks\":["
+                  + Json(g_game.BankInputEnabled[LeftBank]) + "," + Json(g_game.BankInputEnabled[RightBank])
+                  + "],\"move\":" + Json(g_game.MoveEnabled) + ",\"log\":" + Json(g_game.LogText) + "}");
+}
+
+} // extern "C"

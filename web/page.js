@@ -25,11 +25,12 @@ function place(element, control) {
   element.hidden = control.hidden;
 }
 
-Brodolan().then((logic) => {
-  const design = logic.design();
-  const game = new logic.Game();
+/* a start that throws at once (no WebAssembly at all) fails the same way as one that rejects */
+Promise.resolve().then(() => Brodolan()).then((module) => {
+  const game = module.game;
+  const design = game.design();
+  game.start();
   const root = document.getElementById("game");
-  document.title = design.title;
   root.style.width = px(design.width);
   root.style.height = px(design.height);
   root.style.backgroundColor = rgb(design.background);
@@ -46,20 +47,21 @@ Brodolan().then((logic) => {
   }
 
   function show() {
+    const record = game.view();
     for (let slot = 0; slot < boxes.length; ++slot) {
-      const label = game.label(slot);
+      const label = record.labels[slot];
       if (label !== shown.labels[slot]) {
         captions[slot].textContent = label;
-        boxes[slot].setAttribute("aria-label", game.boxName(slot));
+        boxes[slot].setAttribute("aria-label", record.names[slot]);
         shown.labels[slot] = label;
       }
-      boxes[slot].checked = game.tick(slot); // a written check mark raises no event
+      boxes[slot].checked = record.ticks[slot]; // a written check mark raises no event
     }
-    frames.forEach((frame, bank) => { frame.disabled = !game.bankEnabled(bank); });
-    if (!game.moveEnabled() && document.activeElement === buttons[0])
+    frames.forEach((frame, bank) => { frame.disabled = !record.banks[bank]; });
+    if (!record.move && document.activeElement === buttons[0])
       log.focus(); // the focus stays on a control that takes input
-    buttons[0].disabled = !game.moveEnabled();
-    const text = game.log();
+    buttons[0].disabled = !record.move;
+    const text = record.log;
     if (text !== shown.log) {
       log.value = text;
       log.scrollTop = log.scrollHeight; // the newest line in view
@@ -131,7 +133,7 @@ Brodolan().then((logic) => {
     boxes[control.index] = box;
     captions[control.index] = caption;
   }
-  shown.log = log.value = game.log();
+  shown.log = log.value = game.view().log;
   show();
   log.setSelectionRange(0, 0); // the rules, from their first line
   log.focus();
@@ -147,4 +149,7 @@ Brodolan().then((logic) => {
   window.addEventListener("resize", fit);
   fit();
   document.body.dataset.ready = "true";
+}).catch(() => {
+  /* no WebAssembly, or the logic failed to start: say so instead of a blank page */
+  document.getElementById("failure").hidden = false;
 });

@@ -7,21 +7,21 @@ import { createInterface } from "node:readline";
 import { resolve } from "node:path";
 
 const require = createRequire(import.meta.url);
-const logic = await require(resolve(process.argv[2]))();
-let game = new logic.Game();
-const slots = [...Array(16).keys()];
+const game = (await require(resolve(process.argv[2]))()).game;
+game.start();
+let heard = "";
 
 function run(verb, argument) {
   switch (verb) {
-    case "reset": game.delete(); game = new logic.Game(); return "ok";
-    case "tick": game.changeTick(Number(argument), !game.tick(Number(argument))); return "ok";
-    case "press": game.press(Number(argument)); return "ok";
+    case "reset": game.start(); heard = ""; return "ok";
+    case "tick": heard = game.changeTick(Number(argument), !game.view().ticks[Number(argument)]); return "ok";
+    case "press": heard = game.press(Number(argument)); return "ok";
     case "key": return "unsupported";
-    case "view":
-      return JSON.stringify({
-        captions: slots.map((s) => game.label(s)), ticks: slots.map((s) => game.tick(s)),
-        banks: [0, 1].map((b) => game.bankEnabled(b)), move: game.moveEnabled(), log: game.log(), focus: "",
-      });
+    case "view": {
+      const record = game.view();
+      return JSON.stringify({ captions: record.labels, ticks: record.ticks, banks: record.banks, move: record.move,
+                              log: record.log, focus: "", heard });
+    }
   }
   return "error: unknown command " + verb;
 }

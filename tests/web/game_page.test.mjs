@@ -134,7 +134,7 @@ test("the names on the bank without the boat read plainly, and every box's edge 
 });
 
 test("no name is cut off when the reader spaces the text out", async () => {
-  const page = await game();
+  const page = await game({ bypassCSP: true }); // the reader's own style sheet, which the page's policy does not govern
   await page.addStyleTag({ content: "* { line-height: 1.5 !important; letter-spacing: 0.12em !important;"
                                      + " word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }" });
   const clipped = await page.evaluate(() => {
@@ -154,6 +154,43 @@ test("no name is cut off when the reader spaces the text out", async () => {
     return cut;
   });
   assert.deepEqual(clipped, []);
+});
+
+test("a strict Content-Security-Policy of its own lets the game play, and nothing else", async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    window.violations = [];
+    document.addEventListener("securitypolicyviolation", (e) => window.violations.push(e.violatedDirective + " " + e.blockedURI));
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
+  await page.goto("file://" + file);
+  await page.waitForSelector("body[data-ready]");
+  const policy = await page.getAttribute("meta[http-equiv=Content-Security-Policy]", "content");
+  assert.match(policy, /^default-src 'none'; script-src ('sha256-[^']+' )+'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:$/);
+  for (const target of ["#Check1_0 input", "#Check1_1 input", "#Command1_0"]) await page.click(target);
+  assert.equal(await page.inputValue("#Text1_0"), "1 Полицай Затворник \n");
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("without WebAssembly or JavaScript the page says so, in Bulgarian", async () => {
+  const noWasm = await browser.newContext();
+  await noWasm.addInitScript(() => { delete window.WebAssembly; });
+  let page = await noWasm.newPage();
+  await page.goto("file://" + file);
+  await page.waitForSelector("#failure:not([hidden])", { timeout: 10000 });
+  assert.match(await page.textContent("#failure"), /WebAssembly/);
+  await noWasm.close();
+  const noScript = await browser.newContext({ javaScriptEnabled: false });
+  page = await noScript.newPage();
+  await page.goto("file://" + file);
+  assert.equal(await page.title(), "Веслорид");
+  assert.ok(await page.isVisible("noscript p, .failure >> text=JavaScript"), "no word for a browser without JavaScript");
+  await noScript.close();
 });
 
 test("on a phone's narrow screen the game fits the width and plays by touch", async () => {

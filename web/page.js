@@ -78,8 +78,8 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
   for (const control of controls.filter((c) => c.kind !== "personBox").sort(byFocus)) {
     let element;
     switch (control.kind) {
-      case "label":
-        element = document.createElement("div");
+      case "label": // the game's name, the page's heading
+        element = document.createElement("h1");
         element.className = "label";
         element.textContent = control.text;
         break;
@@ -138,16 +138,6 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
   log.setSelectionRange(0, 0); // the rules, from their first line
   log.focus();
 
-  /* on a narrow screen the whole game shrinks to fit the width */
-  const stage = document.getElementById("stage");
-  const width = design.width / TwipsPerPixel, height = design.height / TwipsPerPixel;
-  function fit() {
-    const scale = Math.min(1, document.documentElement.clientWidth / width);
-    root.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    stage.style.height = height * scale + "px";
-  }
-  window.addEventListener("resize", fit);
-  fit();
   document.body.dataset.ready = "true";
 }).catch(() => {
   /* no WebAssembly, or the logic failed to start: say so instead of a blank page */

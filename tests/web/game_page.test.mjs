@@ -7,6 +7,7 @@
 // Usage: BRODOLAN_HTML=/path/brodolan.html SHOTS=/dir node --test game_page.test.mjs
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 
 import { launch, openGame } from "./browser.mjs";
@@ -193,7 +194,7 @@ test("without WebAssembly or JavaScript the page says so, in Bulgarian", async (
   await noScript.close();
 });
 
-test("on a phone's narrow screen the game fits the width and plays by touch", async () => {
+test("on a phone's narrow screen the controls flow down the width and play by touch", async () => {
   const page = await game({ viewport: { width: 320, height: 640 }, hasTouch: true, isMobile: true });
   const box = await page.locator("#game").boundingBox();
   assert.ok(box.width <= 320 && box.width > 300, `the game is ${box.width} wide`);
@@ -202,4 +203,37 @@ test("on a phone's narrow screen the game fits the width and plays by touch", as
   await page.tap("#Check1_3 input");
   await page.tap("#Command1_0");
   assert.equal((await view(page)).log, "1 Баща Майка \n");
+});
+
+test("the reader's zoom is kept: at 200 % in an 800 px window the text is twice its size", async () => {
+  // 200 % zoom of an 800 px window: a viewport 400 CSS pixels wide, two device pixels to each
+  const page = await game({ viewport: { width: 400, height: 300 }, deviceScaleFactor: 2 });
+  const sizes = await page.evaluate(() => ({
+    caption: getComputedStyle(document.querySelector("#Check1_0 span")).fontSize,
+    scale: document.querySelector("#Check1_0").getBoundingClientRect().height >= 20,
+    transform: getComputedStyle(document.querySelector("#game")).transform,
+    sideways: document.documentElement.scrollWidth > 400,
+  }));
+  assert.deepEqual(sizes, { caption: "16px", scale: true, transform: "none", sideways: false });
+});
+
+const axeSource = createRequire(import.meta.url).resolve("axe-core");
+
+test("axe finds nothing to mend in the opening, mid-game, a broken rule and a won game", async () => {
+  // target-size stays out: the boxes stand at the design's 20 px pitch, under the rule's 24 px
+  for (const [state, events] of [["the opening", ""], ["mid-game", "2 6 M 10"], ["a broken rule", "0 M"],
+                                 ["a won game", SHORTEST]]) {
+    const page = await game({ bypassCSP: true }); // the audit's own script is not the page's
+    if (events) await play(page, events);
+    await page.addScriptTag({ path: axeSource });
+    const found = await page.evaluate(async () => {
+      const result = await axe.run(document, {
+        runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"],
+        rules: { "target-size": { enabled: false } },
+      });
+      return result.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "));
+    });
+    assert.deepEqual(found, [], state);
+    await page.context().close();
+  }
 });

@@ -6,7 +6,8 @@
 # Usage: web_test.sh BRODOLAN_HTML OUTPUT_DIR | web_test.sh --install
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-[ -d "$here/node_modules/playwright-core" ] || (cd "$here" && npm ci --no-audit --no-fund >/dev/null)
+[ -d "$here/node_modules/playwright-core" ] && [ -d "$here/node_modules/axe-core" ] \
+    || (cd "$here" && npm ci --no-audit --no-fund >/dev/null)
 [ "$1" = --install ] && exit 0
 export BRODOLAN_HTML=$(realpath "$1") SHOTS=$(realpath "$2")
 cd "$here"

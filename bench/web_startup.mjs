@@ -17,7 +17,7 @@ const browser = await launch();
 const model = await openGame(browser, game);
 const plainHtml = await model.evaluate(() => {
   const copy = document.documentElement.cloneNode(true);
-  copy.querySelectorAll("script").forEach((script) => script.remove());
+  copy.querySelectorAll("script, meta[http-equiv]").forEach((element) => element.remove());
   return "<!DOCTYPE html>\n" + copy.outerHTML.replace("</body>", "<script>document.body.dataset.ready = 'true';</script></body>");
 });
 const plain = join(mkdtempSync(join(tmpdir(), "brodolan-")), "plain.html");

@@ -37,7 +37,7 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
   root.style.font = design.fontPointSize + "pt \"" + design.fontFamily + "\", \"Liberation Serif\", serif";
 
   const frames = [], boxes = [], captions = [], buttons = [];
-  let log = null;
+  let log = null, printedLog = null;
   const shown = { labels: [], log: null };
   const news = document.getElementById("news");
 
@@ -63,7 +63,7 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     buttons[0].disabled = !record.move;
     const text = record.log;
     if (text !== shown.log) {
-      log.value = text;
+      log.value = printedLog.textContent = text;
       log.scrollTop = log.scrollHeight; // the newest line in view
       shown.log = text;
     }
@@ -115,6 +115,14 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     }
     place(element, control);
     root.append(element);
+    if (element === log) { // the log as paper shows it: all of it
+      printedLog = document.createElement("pre");
+      place(printedLog, control);
+      printedLog.id = "";
+      printedLog.className = "printed-log";
+      printedLog.setAttribute("aria-hidden", "true");
+      root.append(printedLog);
+    }
   }
   for (const control of controls.filter((c) => c.kind === "personBox").sort(byFocus)) {
     const label = document.createElement("label");
@@ -133,7 +141,7 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     boxes[control.index] = box;
     captions[control.index] = caption;
   }
-  shown.log = log.value = game.view().log;
+  shown.log = log.value = printedLog.textContent = game.view().log;
   show();
   log.setSelectionRange(0, 0); // the rules, from their first line
   log.focus();

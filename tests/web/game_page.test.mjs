@@ -217,6 +217,21 @@ test("the reader's zoom is kept: at 200 % in an 800 px window the text is twice 
   assert.deepEqual(sizes, { caption: "16px", scale: true, transform: "none", sideways: false });
 });
 
+test("printed, the game shows both banks in their colours and the whole log", async () => {
+  const page = await game();
+  await play(page, SHORTEST);
+  const pdf = `${shots}/web_print.pdf`;
+  await page.pdf({ path: pdf, printBackground: true });
+  const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
+  for (const line of ["1 Баща Син нисък", "7 Баща Майка", "13 Баща Син висок", "Поздравления! Всички са на отсрещния бряг."])
+    assert.ok(text.includes(line), `the printed log lacks "${line}"`);
+  execFileSync("pdftoppm", ["-png", "-r", "96", "-f", "1", "-l", "1", pdf, `${shots}/web_print`]);
+  const png = `${shots}/web_print-1.png`;
+  const colours = execFileSync("convert", [png, "-format", "%c", "histogram:info:"]).toString();
+  for (const [bank, rgb] of [["left", "(128,255,128)"], ["right", "(128,255,255)"], ["left boxes", "(0,192,0)"]])
+    assert.ok(colours.replace(/ /g, "").includes(rgb), `the ${bank} colour ${rgb} is not on paper`);
+});
+
 const axeSource = createRequire(import.meta.url).resolve("axe-core");
 
 test("axe finds nothing to mend in the opening, mid-game, a broken rule and a won game", async () => {

@@ -3,12 +3,19 @@
 // every request that would leave the disk refused and remembered.
 import { chromium } from "playwright-core";
 
+const options = {
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+         "--no-first-run", "--disable-sync"],
+};
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-           "--no-first-run", "--disable-sync"],
-  });
+  return chromium.launch(options);
+}
+
+/* a browser with a profile of its own in `folder`, as a person's is (not incognito) */
+export async function launchWithProfile(folder) {
+  return chromium.launchPersistentContext(folder, options);
 }
 
 /* a page with the game loaded and ready; page.outside lists refused requests */

@@ -124,7 +124,8 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
       root.append(printedLog);
     }
   }
-  for (const control of controls.filter((c) => c.kind === "personBox").sort(byFocus)) {
+  const personBoxes = controls.filter((c) => c.kind === "personBox").sort(byFocus);
+  const labels = personBoxes.map((control) => {
     const label = document.createElement("label");
     const box = document.createElement("input");
     const caption = document.createElement("span");
@@ -132,15 +133,24 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     box.addEventListener("change", () => { const heard = game.changeTick(control.index, box.checked); show(); tell(heard); });
     label.append(box, caption);
     place(label, control);
-    const frame = frames[Math.floor(control.index / 8)];
-    frame.append(label);
-    /* placed from the frame's outer edge, whatever room its caption takes */
-    const at = label.getBoundingClientRect(), edge = frame.getBoundingClientRect();
-    label.style.left = 2 * control.left / TwipsPerPixel - (at.left - edge.left) + "px";
-    label.style.top = 2 * control.top / TwipsPerPixel - (at.top - edge.top) + "px";
+    frames[Math.floor(control.index / 8)].append(label);
     boxes[control.index] = box;
     captions[control.index] = caption;
-  }
+    return label;
+  });
+  /* placed from the frame's outer edge, whatever room its caption takes: the
+     same for every box of a frame, so measured once a frame */
+  const insets = frames.map((frame, bank) => {
+    const first = personBoxes.findIndex((c) => Math.floor(c.index / 8) === bank);
+    const at = labels[first].getBoundingClientRect(), edge = frame.getBoundingClientRect();
+    return { left: at.left - edge.left - personBoxes[first].left / TwipsPerPixel,
+             top: at.top - edge.top - personBoxes[first].top / TwipsPerPixel };
+  });
+  personBoxes.forEach((control, i) => {
+    const inset = insets[Math.floor(control.index / 8)];
+    labels[i].style.left = control.left / TwipsPerPixel - inset.left + "px";
+    labels[i].style.top = control.top / TwipsPerPixel - inset.top + "px";
+  });
   shown.log = log.value = printedLog.textContent = game.view().log;
   show();
   log.setSelectionRange(0, 0); // the rules, from their first line

@@ -76,6 +76,9 @@ constexpr int TableIndex(std::string_view name, int index)
 inline constexpr int LogTableIndex = TableIndex("Text1", 0);
 inline constexpr int FirstBoxTableIndex = TableIndex("Check1", 0);  /* Check1 i follows at + i */
 constexpr int FrameTableIndex(int bank) { return TableIndex("Frame1", bank); }
+/* where the keyboard focus goes when Move turns off while it has it (a broken
+   rule or a win): the log, where the news can be read again */
+inline constexpr int FocusAfterMoveTurnsOff = LogTableIndex;
 constexpr int ButtonTableIndex(int index) { return TableIndex("Command1", index); }
 
 /* what a screen reader calls a person box whose person is on the other bank */

@@ -109,6 +109,7 @@ GameWindow::GameWindow(QWidget* parent)
         widgets[&control - ControlTable.data()] = widget;
     }
     m_announcer = new Announcer(this);
+    m_focusAfterMove = widgets[FocusAfterMoveTurnsOff];
     for (std::size_t i = 1; i < TabOrder.size(); ++i)
         setTabOrder(widgets[TabOrder[i - 1]], widgets[TabOrder[i]]);
 
@@ -155,7 +156,7 @@ void GameWindow::showState()
     for (int bank : {LeftBank, RightBank})
         m_frames[bank]->setEnabled(m_state.BankInputEnabled[bank]);
     if (!m_state.MoveEnabled && m_commands[MoveCommand]->hasFocus())
-        m_log->setFocus();  // the focus stays on a control that takes input
+        m_focusAfterMove->setFocus();  // the focus stays on a control that takes input
     m_commands[MoveCommand]->setEnabled(m_state.MoveEnabled);
 }
 

@@ -39,6 +39,7 @@ private:
     std::array<QWidget*, 2> m_frames{};  /* Frame1 0 and 1 */
     std::array<QPushButton*, 2> m_commands{};
     QPlainTextEdit* m_log = nullptr;
+    QWidget* m_focusAfterMove = nullptr;  /* where the focus goes when Move turns off under it */
     Announcer* m_announcer = nullptr;
     ShownRecord m_shown;
 };

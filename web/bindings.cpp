@@ -3,6 +3,7 @@
 // few plain C functions over one game, each answering in JSON or plain text.
 #include "control_table.h"
 #include "crossing_state.h"
+#include "json_text.h"
 #include "player_events.h"
 
 #include <emscripten/emscripten.h>
@@ -18,18 +19,7 @@ std::string g_answer; /* what the last call returned, alive until the next */
 
 std::string Json(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            (quoted += '\\') += c;
-        else if (c == '\r')
-            quoted += "\\r";
-        else if (c == '\n')
-            quoted += "\\n";
-        else
-            quoted += c;
-    }
-    return quoted + '"';
+    return JsonText(text);
 }
 
 std::string Json(bool value)
@@ -61,7 +51,9 @@ EMSCRIPTEN_KEEPALIVE const char* brodolan_design()
     std::string design = "{\"title\":" + Json(WindowTitle) + ",\"width\":" + std::to_string(ClientWidth)
                        + ",\"height\":" + std::to_string(ClientHeight) + ",\"fontFamily\":" + Json(FontFamily)
                        + ",\"fontPointSize\":" + std::to_string(FontPointSize) + ",\"background\":"
-                       + Colour(WindowBackground) + ",\"logName\":" + Json(LogName) + ",\"personNames\":[";
+                       + Colour(WindowBackground) + ",\"logName\":" + Json(LogName) + ",\"focusAfterMoveTurnsOff\":\""
+                       + std::string(ControlTable[FocusAfterMoveTurnsOff].name) + "_"
+                       + std::to_string(ControlTable[FocusAfterMoveTurnsOff].index) + "\",\"personNames\":[";
     for (int p = 0; p < PersonCount; ++p)
         design += (p ? "," : "") + Json(PersonNames[p]);
     design += "],\"controls\":[";

@@ -59,7 +59,7 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     }
     frames.forEach((frame, bank) => { frame.disabled = !record.banks[bank]; });
     if (!record.move && document.activeElement === buttons[0])
-      log.focus(); // the focus stays on a control that takes input
+      document.getElementById(design.focusAfterMoveTurnsOff).focus(); // the focus stays on a control that takes input
     buttons[0].disabled = !record.move;
     const text = record.log;
     if (text !== shown.log) {

@@ -315,14 +315,14 @@ void GameWindow::showLog()
 }
 
 /* a control that loses its input hands the focus on, as in a dialog; Move
-   hands it to the log, where the news of the game's end can be read */
+   hands it where the design says, the log */
 void GameWindow::enable(HWND control, bool enabled)
 {
     if ((IsWindowEnabled(control) != FALSE) == enabled)
         return;
     const bool hadFocus = GetFocus() == control;
     if (hadFocus && control == m_controls[ButtonTableIndex(MoveCommand)])
-        SetFocus(m_controls[LogTableIndex]);
+        SetFocus(m_controls[FocusAfterMoveTurnsOff]);
     EnableWindow(control, enabled);
     if (hadFocus && GetFocus() == control)
         SetFocus(GetNextDlgTabItem(m_window, control, FALSE));
@@ -466,7 +466,7 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         } else if (m_focus) {
             /* a control that lost its input meanwhile hands the focus to the log, as Move does */
             if (!IsWindowEnabled(m_focus))
-                m_focus = m_controls[LogTableIndex];
+                m_focus = m_controls[FocusAfterMoveTurnsOff];
             SetFocus(m_focus);
         }
         return 0;

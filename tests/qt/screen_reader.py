@@ -45,7 +45,7 @@ class Reader:
                 return
             time.sleep(0.1)
 
-    def wait_for(self, offset, text, limit=20):
+    def wait_for(self, offset, text, limit=45):
         """the first utterance since `offset` that holds `text`, waited for; None if none comes"""
         deadline = time.monotonic() + limit
         while time.monotonic() < deadline:

@@ -5,6 +5,8 @@
 // was told during the last event).
 #pragma once
 
+#include "json_text.h"
+
 #include <array>
 #include <sstream>
 #include <string>
@@ -24,20 +26,7 @@ struct ScreenView {
 
 inline std::string Json(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            (quoted += '\\') += c;
-        else if (c == '\r')
-            quoted += "\\r";
-        else if (c == '\n')
-            quoted += "\\n";
-        else if (c == '\t')
-            quoted += "\\t";
-        else
-            quoted += c;
-    }
-    return quoted + '"';
+    return JsonText(text);
 }
 
 inline std::string ToJson(const ScreenView& view)

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-
 namespace brodolan {
 namespace {
 

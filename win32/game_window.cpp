@@ -9,8 +9,6 @@
 #include "texts.h"
 #include "wide_text.h"
 
-#include <algorithm>
-
 namespace brodolan::win32 {
 namespace {
 

@@ -17,10 +17,16 @@ try:
                            capture_output=True, text=True)
     if found.returncode != 0:
         fail("no message box titled Бродолан")
-    subprocess.run(["xdotool", "key", "--window", found.stdout.split()[0], "Return"], check=True)
-    try:
-        status = process.wait(timeout=30)
-    except subprocess.TimeoutExpired:
+    box = found.stdout.split()[0]
+    status = None
+    for _ in range(30):  # Return until the box takes it: it may show before its button has the focus
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], stderr=subprocess.DEVNULL)
+        try:
+            status = process.wait(timeout=1)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+    if status is None:
         fail("the game did not end when its message was closed")
     if status == 0:
         fail("a failed start ended with status 0")

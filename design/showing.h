@@ -26,6 +26,13 @@ constexpr std::array<int, ControlCount> MakeTabOrder()
 }
 inline constexpr std::array<int, ControlCount> TabOrder = MakeTabOrder();
 
+/* Where the log's view stands after a write: the statement of the puzzle from
+   its first line, anything else with its newest line in view. */
+inline bool LogShownFromStart(const CrossingState& state)
+{
+    return state.LogText == RulesText;
+}
+
 /* What a front-end last wrote into its person boxes' captions and its log. */
 class ShownRecord {
 public:

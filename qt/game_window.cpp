@@ -114,7 +114,6 @@ GameWindow::GameWindow(QWidget* parent)
 
     HandleStart(m_state);
     showState();
-    m_log->moveCursor(QTextCursor::Start);  // the rules, from their first line
     widgets[TabOrder.front()]->setFocus();  // the first control in tab order: the log box
 }
 
@@ -142,7 +141,7 @@ void GameWindow::showState()
         },
         [this] {
             m_log->setPlainText(ToQString(m_state.LogText));
-            m_log->moveCursor(QTextCursor::End);
+            m_log->moveCursor(LogShownFromStart(m_state) ? QTextCursor::Start : QTextCursor::End);
             m_log->ensureCursorVisible();
         });
     for (int slot = 0; slot < SlotCount; ++slot) {

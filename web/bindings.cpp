@@ -5,6 +5,7 @@
 #include "crossing_state.h"
 #include "json_text.h"
 #include "player_events.h"
+#include "showing.h"
 
 #include <emscripten/emscripten.h>
 
@@ -87,7 +88,8 @@ EMSCRIPTEN_KEEPALIVE const char* brodolan_press(int index)
 }
 
 /* the record as the controls show it: each box's label, tick and accessible
-   name, which banks take input, Move, the log */
+   name, which banks take input, Move, the log and whether it is shown from
+   its first line */
 EMSCRIPTEN_KEEPALIVE const char* brodolan_view()
 {
     std::string labels, ticks, names;
@@ -99,7 +101,8 @@ EMSCRIPTEN_KEEPALIVE const char* brodolan_view()
     }
     return Answer("{\"labels\":[" + labels + "],\"ticks\":[" + ticks + "],\"names\":[" + names + "],\"banks\":["
                   + Json(g_game.BankInputEnabled[LeftBank]) + "," + Json(g_game.BankInputEnabled[RightBank])
-                  + "],\"move\":" + Json(g_game.MoveEnabled) + ",\"log\":" + Json(g_game.LogText) + "}");
+                  + "],\"move\":" + Json(g_game.MoveEnabled) + ",\"log\":" + Json(g_game.LogText)
+                  + ",\"logFromStart\":" + Json(LogShownFromStart(g_game)) + "}");
 }
 
 } // extern "C"

@@ -64,7 +64,8 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     const text = record.log;
     if (text !== shown.log) {
       log.value = printedLog.textContent = text;
-      log.scrollTop = log.scrollHeight; // the newest line in view
+      if (record.logFromStart) log.setSelectionRange(0, 0);
+      log.scrollTop = record.logFromStart ? 0 : log.scrollHeight;
       shown.log = text;
     }
   }
@@ -151,9 +152,7 @@ Promise.resolve().then(() => Brodolan()).then((module) => {
     labels[i].style.left = control.left / TwipsPerPixel - inset.left + "px";
     labels[i].style.top = control.top / TwipsPerPixel - inset.top + "px";
   });
-  shown.log = log.value = printedLog.textContent = game.view().log;
   show();
-  log.setSelectionRange(0, 0); // the rules, from their first line
   log.focus();
 
   document.body.dataset.ready = "true";

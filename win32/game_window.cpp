@@ -299,8 +299,8 @@ void GameWindow::showLog()
 {
     HWND log = m_controls[LogTableIndex];
     SetWindowTextW(log, Wide(m_state.LogText).c_str());
-    if (m_state.LogText == RulesText) {
-        SendMessageW(log, EM_SETSEL, 0, 0);  // the rules, from their first line
+    if (LogShownFromStart(m_state)) {
+        SendMessageW(log, EM_SETSEL, 0, 0);
         return;
     }
     /* the last line with text, which "read current line" then reads */

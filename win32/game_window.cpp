@@ -9,13 +9,15 @@
 #include "texts.h"
 #include "wide_text.h"
 
+#include <tuple>
+
 namespace brodolan::win32 {
 namespace {
 
 constexpr wchar_t WindowClass[] = L"BrodolanGameWindow";
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int NewsId = 700;             /* the live region, a control of no size outside the design */
-constexpr UINT_PTR ScreenReaderTimer = 1; /* the screen reader's notes, made just after the first paint */
+constexpr UINT_PTR AfterFirstPaintTimer = 1; /* the icons and the screen reader's notes, just after the first paint */
 
 #ifdef BRODOLAN_FAIL_START
 constexpr bool FailStart = true;   /* the tests' build that shows how a failed start ends */
@@ -129,9 +131,6 @@ GameWindow::GameWindow(HINSTANCE instance)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WindowClass;
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
@@ -177,17 +176,26 @@ void GameWindow::show(int how)
     ShowWindow(m_window, how);
     UpdateWindow(m_window);
     SetFocus(m_focus);
-    /* the screen reader's notes (COM and the annotations) wait until the window is up,
-       unless a screen reader asks for it first */
-    SetTimer(m_window, ScreenReaderTimer, 0, nullptr);
+    /* the icons and the screen reader's notes (COM and the annotations) wait until the
+       window is up, unless a screen reader asks for the notes first */
+    SetTimer(m_window, AfterFirstPaintTimer, 0, nullptr);
+}
+
+void GameWindow::setIcons()
+{
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE));
+    for (auto [which, width, height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+                                        std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+        const HANDLE icon = LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, GetSystemMetrics(width),
+                                       GetSystemMetrics(height), 0);
+        SendMessageW(m_window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 void GameWindow::startScreenReader()
 {
-    if (m_screenReader.started())
-        return;
-    KillTimer(m_window, ScreenReaderTimer);
-    m_screenReader.start();
+    if (!m_screenReader.started())
+        m_screenReader.start();
 }
 
 bool GameWindow::createControls(HINSTANCE instance)
@@ -472,8 +480,11 @@ LRESULT GameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         layOut(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_TIMER:
-        if (wParam == ScreenReaderTimer)
+        if (wParam == AfterFirstPaintTimer) {
+            KillTimer(m_window, AfterFirstPaintTimer);
+            setIcons();
             startScreenReader();
+        }
         return 0;
     case WM_GETOBJECT:
         startScreenReader();

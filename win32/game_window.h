@@ -50,6 +50,8 @@ private:
     bool createControls(HINSTANCE instance);
     /* places, sizes and fonts for `dpi` dots an inch, the window at `suggested` */
     void layOut(int dpi, const RECT& suggested);
+    /* the title bar's and the task bar's icons, for the screen's DPI */
+    void setIcons();
     /* COM and the screen reader's notes, once */
     void startScreenReader();
     /* the event's news, told to a screen reader after the screen shows its outcome */

@@ -7,6 +7,7 @@ log's caret and view after a long game, and closing it.
 (The game's behaviour is played by the shared scenarios.)
 Usage: game_window_test.py BRODOLAN_EXE WINDOW_DRIVER_EXE OUTPUT_DIR"""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -50,6 +51,11 @@ try:
     start = game.view()
     expect("caption", start["title"], "Веслорид")
     expect("client area", start["client"], [487, 400])
+    # the icons are set just after the first paint, so a slow start could lose them unseen:
+    # the desktop must get the title bar's and the task bar's sizes
+    time.sleep(1)
+    icons = subprocess.run(["xprop", "-id", game.window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
+    expect("the icons the desktop gets", sorted(re.findall(r"Icon \((\d+) x", icons), key=int), ["16", "32"])
     expect("left bank", start["captions"][:8], NAMES)
     expect("right bank", start["captions"][8:], [""] * 8)
     expect("banks taking input", start["banks"], [True, False])

@@ -24,22 +24,39 @@ const plain = join(mkdtempSync(join(tmpdir(), "brodolan-")), "plain.html");
 writeFileSync(plain, plainHtml);
 await model.context().close();
 
+// The moment the page marks itself ready, taken in the page as it happens;
+// and the moment the automation sees it, which adds its own round trips
+function noteReady() {
+  const observer = new MutationObserver(() => {
+    if (document.body?.dataset.ready && window.readyAt === undefined) {
+      window.readyAt = performance.now();
+      observer.disconnect();
+    }
+  });
+  observer.observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+}
+
 async function readyAfter(file) {
   const context = await browser.newContext();
+  await context.addInitScript(noteReady);
   const page = await context.newPage();
   await page.goto("file://" + file, { waitUntil: "commit" });
   await page.waitForSelector("body[data-ready]");
-  const ms = await page.evaluate(() => performance.now());
+  const seen = await page.evaluate(() => [window.readyAt, performance.now()]);
   await context.close();
-  return ms;
+  return seen;
 }
 
-const times = { game: [], plain: [] };
+const times = { game: [], plain: [], gameSeen: [], plainSeen: [] };
 await readyAfter(game);
 await readyAfter(plain);
 for (let i = 0; i < runs; ++i) {
-  times.game.push(await readyAfter(game));
-  times.plain.push(await readyAfter(plain));
+  const [gameReady, gameSeen] = await readyAfter(game);
+  const [plainReady, plainSeen] = await readyAfter(plain);
+  times.game.push(gameReady);
+  times.gameSeen.push(gameSeen);
+  times.plain.push(plainReady);
+  times.plainSeen.push(plainSeen);
 }
 await browser.close();
 
@@ -48,8 +65,10 @@ const median = (list) => {
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
+const row = (what, game, plain) =>
+  console.log(`  ${what.padEnd(34)} ${median(game).toFixed(1).padStart(6)} ms ${median(plain).toFixed(1).padStart(6)} ms ${(median(game) / median(plain)).toFixed(2).padStart(6)} x`);
 console.log(`brodolan.html: ${statSync(game).size} bytes`);
 console.log(`From navigation until ready to play, in Chromium; medians of ${runs} runs:`);
-console.log(`  game page                   ${median(times.game).toFixed(1)} ms`);
-console.log(`  plain page, no WebAssembly ${median(times.plain).toFixed(1)} ms`);
-console.log(`  game / plain                ${(median(times.game) / median(times.plain)).toFixed(2)} x`);
+console.log(`  ${"".padEnd(34)} ${"game".padStart(9)} ${"plain".padStart(9)} ${"ratio".padStart(8)}`);
+row("ready, as the page marks it", times.game, times.plain);
+row("ready, as the automation sees it", times.gameSeen, times.plainSeen);

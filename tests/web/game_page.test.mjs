@@ -194,6 +194,33 @@ test("without WebAssembly or JavaScript the page says so, in Bulgarian", async (
   await noScript.close();
 });
 
+test("a browser that will not compile WebAssembly synchronously still starts the game, asynchronously", async () => {
+  // Chrome up to version 114 refuses a synchronous compile of more than 4 KB on a page
+  const old = await browser.newContext();
+  await old.addInitScript(() => {
+    const Module = WebAssembly.Module;
+    WebAssembly.Module = function (bytes) {
+      if (bytes.byteLength > 4096) {
+        window.refusedSyncCompile = true;
+        throw new RangeError("WebAssembly.Compile is disallowed on the main thread");
+      }
+      return new Module(bytes);
+    };
+  });
+  const page = await old.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto("file://" + file);
+  await page.waitForSelector("body[data-ready]", { timeout: 10000 });
+  await page.check("#Check1_0 input");
+  await page.check("#Check1_1 input");
+  await page.click("#Command1_0");
+  assert.equal((await view(page)).log, "1 Полицай Затворник \n");
+  assert.ok(await page.evaluate(() => window.refusedSyncCompile), "the synchronous compile was never tried");
+  assert.deepEqual(errors, []);
+  await old.close();
+});
+
 test("on a phone's narrow screen the controls flow down the width and play by touch", async () => {
   const page = await game({ viewport: { width: 320, height: 640 }, hasTouch: true, isMobile: true });
   const box = await page.locator("#game").boundingBox();

@@ -50,7 +50,7 @@ private:
     bool createControls(HINSTANCE instance);
     /* places, sizes and fonts for `dpi` dots an inch, the window at `suggested` */
     void layOut(int dpi, const RECT& suggested);
-    /* the title bar's and the task bar's icons, for the screen's DPI */
+    /* the title bar's and the task bar's icons, at the system's icon sizes */
     void setIcons();
     /* COM and the screen reader's notes, once */
     void startScreenReader();

@@ -64,7 +64,7 @@ shot real_window_focus
 [ "$(changed real_window_crossed real_window_focus 100x20+345+60)" -gt 0 ] \
     || fail "no focus is drawn on the empty box"
 
-"$close_window" "$window"
+python3 "$close_window" "$window"
 status=0
 timeout 10 tail --pid="$game" -f /dev/null || fail "the program did not end when its window was closed"
 wait "$game" || status=$?
